@@ -1,0 +1,130 @@
+#pragma once
+
+#include "toolkit/Colors.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+// The controls the game's windows are built from. Each takes its name and its bounds in the
+// client area of its parent, because the windows are laid out by fixed pixel positions and
+// their handlers find controls by name.
+
+// A filled rectangle or circle with a one-pixel black outline. It carries an integer tag that
+// handlers shared between shapes read to learn which row or code position a shape stands for.
+class TShape : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Rectangle, Circle };
+
+    TShape(Kind kind, const QString& name, const QRect& bounds, QWidget* parent);
+
+    TColor brushColor() const { return brushColor_; }
+    void setBrushColor(TColor color);
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+signals:
+    // Sent when a mouse button is released after being pressed on the shape, for any button.
+    void mouseUp(TShape* sender, Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Kind kind_;
+    TColor brushColor_ = clWhite;
+    int tag_ = 0;
+};
+
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    // Sizes itself to its caption.
+    TLabel(const QString& name, const QString& caption, QPoint topLeft, QWidget* parent);
+    // Keeps its bounds and wraps the caption at word boundaries.
+    TLabel(const QString& name, const QString& caption, const QRect& bounds, QWidget* parent);
+
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    void setCaption(const QString& caption);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    bool autoSize_;
+    int tag_ = 0;
+};
+
+// A palette button: checkable, meant to sit in an exclusive QButtonGroup so exactly one is down.
+class TSpeedButton : public QToolButton {
+    Q_OBJECT
+public:
+    TSpeedButton(const QString& name, const QString& caption, const QRect& bounds, QWidget* parent);
+
+    bool down() const { return isChecked(); }
+};
+
+// A raised line along the top of its bounds, or along the left when the bounds are taller than wide.
+class TBevel : public QWidget {
+    Q_OBJECT
+public:
+    TBevel(const QRect& bounds, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    TButton(const QString& name, const QString& caption, const QRect& bounds, QWidget* parent);
+};
+
+// The OK kind of button: its caption beside a check-mark glyph.
+class TBitBtn : public TButton {
+    Q_OBJECT
+public:
+    TBitBtn(const QString& name, const QString& caption, const QRect& bounds, QWidget* parent);
+};
+
+class TPanel : public QWidget {
+    Q_OBJECT
+public:
+    enum class Bevel { None, Raised, Lowered };
+
+    TPanel(const QString& name, const QString& caption, const QRect& bounds, QWidget* parent,
+           Bevel outer = Bevel::Raised, Bevel inner = Bevel::None);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+    Bevel outer_;
+    Bevel inner_;
+};
+
+// Gives a window its name, caption and the game's standard font.
+void setUpForm(QWidget& form, const QString& name, const QString& caption);
+// Puts a top-level window at a fixed place on the screen with the given client size.
+void placeOnScreen(QWidget& window, QPoint topLeft, QSize clientSize);
+void setFontStyle(QWidget& widget, int pixelSize, bool bold, bool italic = false);
+void setTextColor(QWidget& widget, TColor color);
+
+// Finds a control among those the owner holds by its name, ignoring case ("p5" finds "P5").
+QObject* findComponent(const QObject& owner, QStringView name);
+[[noreturn]] void throwMissingComponent(const QString& name);
+
+// The control of that name and kind; its absence is a fault of the program, reported as such.
+template <class T>
+T& component(const QObject& owner, const QString& name)
+{
+    auto* found = qobject_cast<T*>(findComponent(owner, name));
+    if (!found)
+        throwMissingComponent(name);
+    return *found;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <utility>
+
+class QDialog;
+
+// The modal conversations a window can have with the player. Every window reaches them through
+// this one interface, so tests can script the answers instead of blocking in a modal loop.
+class Dialogs {
+public:
+    enum class Answer { Yes, No, Closed };
+
+    virtual ~Dialogs() = default;
+
+    // The application title as caption, no icon, one "OK" button.
+    virtual void message(const QString& text) = 0;
+    // "&Ja" / "&Nein"; the application title as caption, no icon.
+    virtual Answer question(const QString& text) = 0;
+    // "&Ja" / "&Nein"; caption "Bestätigung" and the question icon.
+    virtual Answer confirmation(const QString& text) = 0;
+    // A one-line field of at most 255 characters, opening with defaultText selected.
+    // Cancelling in any way gives defaultText.
+    virtual QString prompt(const QString& caption, const QString& label, const QString& defaultText) = 0;
+    // The error display: the application title, the error icon and an "OK" button.
+    virtual void error(const QString& text) = 0;
+    // Shows one of the game's own windows modally and returns when it is closed.
+    virtual void showModal(QDialog& window) = 0;
+};
+
+// A failure inside the toolkit (registry, number conversion). It ends the handler it escapes
+// from and reaches the player through the error display.
+class ToolkitError : public std::exception {
+public:
+    explicit ToolkitError(QString text);
+    const QString& text() const { return text_; }
+    const char* what() const noexcept override { return utf8_.constData(); }
+
+private:
+    QString text_;
+    QByteArray utf8_;
+};
+
+// The error display ends a message with a full stop unless it already ends in punctuation that
+// sorts at or below '.'.
+QString errorDisplayText(const QString& text);
+
+// Runs one event handler. An error escaping it ends that handler only: it is shown, and the
+// program goes on with the next event. No exception may unwind through Qt's event loop.
+template <class Handler>
+void guarded(Dialogs& dialogs, Handler&& handler)
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const ToolkitError& error) {
+        dialogs.error(errorDisplayText(error.text()));
+    } catch (const std::exception& error) {
+        dialogs.error(errorDisplayText(QString::fromUtf8(error.what())));
+    }
+}
