@@ -1,0 +1,27 @@
+#pragma once
+
+#include "sound/SoundPlayer.h"
+
+#include <memory>
+
+// Plays the game's WAV files through SDL's audio subsystem.
+//
+// All device work happens on a thread of its own, so constructing the player and starting the
+// looping start sound never hold up the first window; the audio device is open only while a sound
+// plays, so an idle game costs no CPU at all.
+class SdlSoundPlayer : public SoundPlayer {
+public:
+    SdlSoundPlayer();
+    ~SdlSoundPlayer() override;
+    SdlSoundPlayer(const SdlSoundPlayer&) = delete;
+    SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
+
+    void play(const QString& fileName, Mode mode) override;
+
+    // True from a successful play() request until its sound has ended or was replaced.
+    bool isPlaying() const;
+
+private:
+    struct Engine;
+    std::unique_ptr<Engine> engine;
+};

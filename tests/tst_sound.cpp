@@ -1,0 +1,268 @@
+#include "sound/SdlSoundPlayer.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using Mode = SoundPlayer::Mode;
+
+namespace {
+
+constexpr int Rate = 22050;
+
+// A buzz without a single zero sample, so that silence on the device never passes for the sound.
+QList<qint16> buzz(int milliseconds)
+{
+    QList<qint16> samples(Rate * milliseconds / 1000);
+    for (qsizetype i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<qint16>(1000 + i * 7919 % 5000);
+    return samples;
+}
+
+QByteArray wav(const QList<qint16>& samples)
+{
+    const auto dataSize = static_cast<quint32>(samples.size() * 2);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32 { 36 + dataSize };
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32 { 16 } << quint16 { 1 } << quint16 { 1 } << quint32 { Rate } << quint32 { Rate * 2 } << quint16 { 2 }
+        << quint16 { 16 };
+    out.writeRawData("data", 4);
+    out << dataSize;
+    for (const qint16 sample : samples)
+        out << sample;
+    return bytes;
+}
+
+qint64 millisecondsFor(const std::function<void()>& action)
+{
+    QElapsedTimer clock;
+    clock.start();
+    action();
+    return clock.elapsed();
+}
+
+// SDL's disk driver writes what the sound card would get into a file, in real time.
+class DiskOutput {
+public:
+    explicit DiskOutput(const QString& path)
+        : previousDriver(qgetenv("SDL_AUDIODRIVER"))
+    {
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(path));
+    }
+    ~DiskOutput()
+    {
+        if (previousDriver.isNull())
+            qunsetenv("SDL_AUDIODRIVER");
+        else
+            qputenv("SDL_AUDIODRIVER", previousDriver);
+        qunsetenv("SDL_DISKAUDIOFILE");
+    }
+    DiskOutput(const DiskOutput&) = delete;
+    DiskOutput& operator=(const DiskOutput&) = delete;
+
+private:
+    QByteArray previousDriver;
+};
+
+struct Played {
+    qsizetype samples = 0; // of the clip, repeated without a gap, after the device's leading silence
+    bool onlySilenceAfter = false;
+};
+
+Played analyse(const QString& rawPath, const QList<qint16>& clip)
+{
+    QFile file(rawPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    const auto* output = reinterpret_cast<const qint16*>(bytes.constData());
+    const qsizetype count = bytes.size() / 2;
+    qsizetype start = 0;
+    while (start < count && output[start] == 0)
+        ++start;
+    qsizetype end = start;
+    while (end < count && output[end] == clip[(end - start) % clip.size()])
+        ++end;
+    return { end - start, std::all_of(output + end, output + count, [](qint16 sample) { return sample == 0; }) };
+}
+
+} // namespace
+
+class TestSound : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    QString tone(const QString& name, int milliseconds) { return write(name, wav(buzz(milliseconds))); }
+
+private slots:
+    void initTestCase() { QVERIFY(folder.isValid()); }
+
+    // The board changes a circle only after its click, so the whole click must be out before play() returns.
+    void synchronousReturnsAfterTheWholeClip()
+    {
+        const QList<qint16> clip = buzz(300);
+        const QString sound = write(u"once.wav"_s, wav(clip));
+        const QString raw = folder.filePath(u"once.raw"_s);
+        qint64 waited = 0;
+        {
+            const DiskOutput output(raw);
+            SdlSoundPlayer player;
+            waited = millisecondsFor([&] { player.play(sound, Mode::Synchronous); });
+            QVERIFY(!player.isPlaying());
+        }
+        QCOMPARE_GE(waited, 250);
+        const Played played = analyse(raw, clip);
+        QCOMPARE(played.samples, clip.size());
+        QVERIFY(played.onlySilenceAfter);
+    }
+
+    void asynchronousReturnsAtOnceAndPlaysOn()
+    {
+        SdlSoundPlayer player;
+        const QString sound = tone(u"async.wav"_s, 300);
+        QElapsedTimer clock;
+        clock.start();
+        player.play(sound, Mode::Asynchronous);
+        QCOMPARE_LT(clock.elapsed(), 100);
+        QVERIFY(player.isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 3000);
+        QCOMPARE_GE(clock.elapsed(), 250);
+    }
+
+    // The start sound must loop without a gap at the seam and fall silent as soon as the game asks.
+    void loopRepeatsSeamlesslyUntilEmptyRequest()
+    {
+        const QList<qint16> clip = buzz(300);
+        const QString sound = write(u"loop.wav"_s, wav(clip));
+        const QString raw = folder.filePath(u"loop.raw"_s);
+        QElapsedTimer clock;
+        qint64 stoppedAfter = 0;
+        {
+            const DiskOutput output(raw);
+            SdlSoundPlayer player;
+            clock.start();
+            player.play(sound, Mode::Looping);
+            QCOMPARE_LT(clock.elapsed(), 100);
+            QTest::qWait(800);
+            QVERIFY(player.isPlaying());
+            QCOMPARE_LT(millisecondsFor([&] { player.play({}, Mode::Synchronous); }), 100);
+            stoppedAfter = clock.elapsed();
+            QVERIFY(!player.isPlaying());
+            QTest::qWait(400);
+        }
+        const Played played = analyse(raw, clip);
+        QCOMPARE_GE(played.samples, 2 * clip.size());
+        QVERIFY(played.onlySilenceAfter);
+        QCOMPARE_LE(played.samples * 1000 / Rate, stoppedAfter + 100);
+    }
+
+    void newRequestEndsPlayingSound_data()
+    {
+        QTest::addColumn<Mode>("earlier");
+        QTest::newRow("asynchronous") << Mode::Asynchronous;
+        QTest::newRow("looping") << Mode::Looping;
+    }
+
+    void newRequestEndsPlayingSound()
+    {
+        QFETCH(Mode, earlier);
+        SdlSoundPlayer player;
+        player.play(tone(u"long.wav"_s, 3000), earlier);
+        QTest::qWait(100);
+        const qint64 waited = millisecondsFor([&] { player.play(tone(u"short.wav"_s, 300), Mode::Synchronous); });
+        QCOMPARE_GE(waited, 250);
+        QCOMPARE_LT(waited, 2000);
+        QVERIFY(!player.isPlaying());
+    }
+
+    void unplayableFileReturnsAtOnce_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<Mode>("mode");
+        const QByteArray valid = wav(buzz(300));
+        const QString folderPath = folder.filePath(u"folder.wav"_s);
+        QVERIFY(QDir().mkpath(folderPath));
+        QTest::newRow("missing") << folder.filePath(u"missing.wav"_s) << Mode::Synchronous;
+        QTest::newRow("garbage") << write(u"garbage.wav"_s, QByteArray(4000, 'Z')) << Mode::Synchronous;
+        QTest::newRow("truncated header") << write(u"truncated.wav"_s, valid.left(30)) << Mode::Looping;
+        QTest::newRow("no audio, synchronous") << write(u"empty-sync.wav"_s, wav({})) << Mode::Synchronous;
+        QTest::newRow("no audio, looping") << write(u"empty-loop.wav"_s, wav({})) << Mode::Looping;
+        QTest::newRow("folder") << folderPath << Mode::Asynchronous;
+    }
+
+    // A broken file must neither hold up the game nor leave the previous sound running.
+    void unplayableFileReturnsAtOnce()
+    {
+        QFETCH(QString, path);
+        QFETCH(Mode, mode);
+        SdlSoundPlayer player;
+        player.play(tone(u"background.wav"_s, 3000), Mode::Looping);
+        QCOMPARE_LT(millisecondsFor([&] { player.play(path, mode); }), 100);
+        QVERIFY(!player.isPlaying());
+    }
+
+    void bareNameLookup_data()
+    {
+        QTest::addColumn<bool>("copyInCurrentFolder");
+        QTest::addColumn<qint64>("atLeast");
+        QTest::addColumn<qint64>("below");
+        QTest::newRow("current folder first") << true << qint64 { 250 } << qint64 { 1000 };
+        // The game's own win fanfare is about one and a half seconds long.
+        QTest::newRow("then the game's sound folder") << false << qint64 { 1000 } << qint64 { 5000 };
+    }
+
+    void bareNameLookup()
+    {
+        QFETCH(bool, copyInCurrentFolder);
+        QFETCH(qint64, atLeast);
+        QFETCH(qint64, below);
+        const QString current = folder.filePath(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(current));
+        if (copyInCurrentFolder)
+            QVERIFY(QFile::copy(tone(u"short.wav"_s, 300), current + u"/1.wav"_s));
+        const QString previous = QDir::currentPath();
+        const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+        QVERIFY(QDir::setCurrent(current));
+        SdlSoundPlayer player;
+        const qint64 waited = millisecondsFor([&] { player.play(u"1.wav"_s, Mode::Synchronous); });
+        QCOMPARE_GE(waited, atLeast);
+        QCOMPARE_LT(waited, below);
+    }
+
+    void soundFolderHoldsTheGameSounds()
+    {
+        const QString sounds = SoundFolder();
+        QVERIFY(QFileInfo(sounds).isAbsolute());
+        QVERIFY(sounds.endsWith(u'/'));
+        QCOMPARE(QDir::cleanPath(sounds) + u'/', sounds);
+        for (const QString& name : { u"Start.wav"_s, u"1.wav"_s, u"2.wav"_s, u"3.wav"_s })
+            QVERIFY2(QFileInfo(sounds + name).isFile(), qPrintable(name));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSound)
+#include "tst_sound.moc"
