@@ -1,0 +1,39 @@
+#include "info/BoardPicture.h"
+
+#include "toolkit/Colors.h"
+
+#include <QPainter>
+
+#include <array>
+
+namespace {
+
+constexpr int rowCount = 5;
+constexpr int columnCount = 4;
+constexpr std::array<TColor, 5> paletteColors { clRed, clBlue, clYellow, clLime, clFuchsia };
+constexpr TColor boardGround = 0xC0C0C0;
+constexpr TColor dotRim = 0x606060;
+
+} // namespace
+
+QPixmap boardPicture(QSize size)
+{
+    QPixmap picture(size);
+    picture.fill(toQColor(boardGround));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(toQColor(dotRim), 0.6));
+    const qreal cellWidth = qreal(size.width()) / columnCount;
+    const qreal cellHeight = qreal(size.height()) / rowCount;
+    const qreal diameter = 0.8 * qMin(cellWidth, cellHeight);
+    for (int row = 0; row < rowCount; ++row) {
+        for (int column = 0; column < columnCount; ++column) {
+            // Each row starts one colour further on, so every colour shows and no column repeats one.
+            painter.setBrush(toQColor(paletteColors[std::size_t(row + column) % paletteColors.size()]));
+            QRectF dot(0, 0, diameter, diameter);
+            dot.moveCenter(QPointF((column + 0.5) * cellWidth, (row + 0.5) * cellHeight));
+            painter.drawEllipse(dot);
+        }
+    }
+    return picture;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QDialog>
+
+// The help window: the rules of the game in three labels that read as one text.
+class THilf : public QDialog {
+    Q_OBJECT
+public:
+    explicit THilf(QWidget* parent = nullptr);
+
+private:
+    void BitBtn2Click();
+};

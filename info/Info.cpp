@@ -1,0 +1,53 @@
+#include "info/Info.h"
+
+#include "info/BoardPicture.h"
+#include "toolkit/Controls.h"
+
+#include <QScreen>
+
+TInfof::TInfof(QWidget* parent)
+    : QDialog(parent, Qt::MSWindowsFixedSizeDialogHint)
+{
+    setUpForm(*this, QStringLiteral("Infof"), QStringLiteral("Info"));
+    setFixedSize(298, 211);
+    // Centred on the screen itself, not over whichever window the caller made its parent.
+    move(screen()->geometry().center() - rect().center());
+
+    auto* panel = new TPanel(QStringLiteral("Panel1"), QString(), QRect(8, 8, 281, 161), this, TPanel::Bevel::Lowered,
+                             TPanel::Bevel::Raised);
+
+    auto* programIcon = new QLabel(panel);
+    programIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    programIcon->setGeometry(24, 13, 64, 61);
+    programIcon->setScaledContents(true);
+    programIcon->setPixmap(boardPicture(QSize(34, 38)));
+
+    auto* productName = new TLabel(QStringLiteral("ProductName"), QStringLiteral("Tupfolino"), QPoint(88, 16), panel);
+    setFontStyle(*productName, 32, true, true);
+    setTextColor(*productName, clRed);
+
+    auto* maker = new TLabel(QStringLiteral("Label1"), QStringLiteral("von Quorvant"), QPoint(96, 56), panel);
+    auto* version = new TLabel(QStringLiteral("Version"), QStringLiteral("Version: 1.0"), QPoint(168, 56), panel);
+    // Laid out for a narrower font: where ours runs the maker into the version, the version steps aside.
+    const int afterMaker = maker->x() + maker->width() + maker->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    version->move(qMax(version->x(), afterMaker), version->y());
+    // Each role's line is padded past the label's width, so the next role has to start a new line.
+    new TLabel(QStringLiteral("Label2"),
+               QStringLiteral("Programmierung: Henrike Lassberg                                                  "
+                              "Design: Jonte Wiesmahl                                                            "
+                              "Ton: Mirela Ostkamp"),
+               QRect(24, 77, 233, 44), panel);
+    new TLabel(QStringLiteral("Label3"), QStringLiteral("Danke an: Bertold Fennrich"), QPoint(24, 128), panel);
+
+    // Short enough to end before the OK button; no dialled number begins with three zeros, so no one is ever rung.
+    new TLabel(QStringLiteral("Label4"), QStringLiteral("Tel: 000 000"), QPoint(34, 184), this);
+
+    auto* okButton = new TButton(QStringLiteral("OKButton"), QStringLiteral("OK"), QRect(111, 180, 75, 25), this);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &TInfof::OKButtonClick);
+}
+
+void TInfof::OKButtonClick()
+{
+    accept();
+}
