@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <utility>
+
+class QSettings;
+
+// The registry-like store: named string values under keys of the current user's part of the
+// settings. On Windows that is the registry under HKEY_CURRENT_USER; elsewhere a key path
+// "\Software\<organisation>\<application>\<group>" is the [<group>] section of
+// <organisation>/<application>.conf in the user's config folder.
+//
+// Writes are held back until sync(), which hands them to the store in one atomic file
+// replacement. A key reopened, or an object destroyed, before sync() drops them, so a procedure
+// that fails part-way leaves the stored values as they were.
+class TRegistry {
+public:
+    // Rooted at the current user; no key is open yet.
+    TRegistry();
+    ~TRegistry();
+    TRegistry(const TRegistry&) = delete;
+    TRegistry& operator=(const TRegistry&) = delete;
+
+    // Opens an absolute key path (leading backslash), creating the key when missing if canCreate.
+    // Closes the key that was open before. Returns whether the key is open and readable; when it
+    // is not, reads find no values and writes fail.
+    bool openKey(const QString& path, bool canCreate);
+    bool valueExists(const QString& name) const;
+    // The text up to its first NUL; empty for a missing or empty value. Throws ToolkitError for
+    // a non-empty value that is not a string, or when the store cannot be read.
+    QString readString(const QString& name) const;
+    // Throws ToolkitError when the store cannot take the value.
+    void writeString(const QString& name, const QString& value);
+    // Stores every write since the last sync at once. Throws ToolkitError, naming the first of
+    // them, when the store cannot be written.
+    void sync();
+
+private:
+    const QString* pendingValue(const QString& name) const;
+
+    std::unique_ptr<QSettings> settings_;
+    QList<std::pair<QString, QString>> pending_;
+};
