@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+
+class Dialogs;
+class QShowEvent;
+
+// The high-score window: the stored list as a table of ten ranks with name and score, read afresh
+// each time the window becomes visible.
+class TForm1 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm1(Dialogs& dialogs);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
+    void BitBtn1Click();
+
+    Dialogs& dialogs_;
+};

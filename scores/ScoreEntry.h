@@ -1,0 +1,10 @@
+#pragma once
+
+class Dialogs;
+class TRegistry;
+
+// Offers the player a place in the high-score list after a win in row `score`: finds the rank,
+// moves the worse entries down, asks for the name and writes the entry. Nothing reaches the store
+// before the last write, so a failure or a kill part-way leaves the old list whole. Failures of the
+// store and scores that are not decimal integers come out as ToolkitError.
+void enterHighScore(TRegistry& registry, Dialogs& dialogs, int score);

@@ -1,0 +1,151 @@
+#include "scores/Hig.h"
+#include "scores/ScoreEntry.h"
+#include "scores/ScoreList.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Registry.h"
+
+#include "TemporaryStore.h"
+#include "doubles/ScriptedDialogs.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+class TestHighScoreWindow : public QObject {
+    Q_OBJECT
+
+    std::optional<TemporaryStore> store_;
+    QStringList journal_;
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<TForm1> window_;
+
+    QString caption(const QString& label) const { return component<TLabel>(*window_, label).text(); }
+    QString name(int rank) const { return caption(QStringLiteral("n%1").arg(rank)); }
+    QString score(int rank) const { return caption(QStringLiteral("p%1").arg(rank)); }
+
+    void storeList(const QStringList& entries)
+    {
+        TRegistry registry;
+        registry.openKey(highScoreKey(), true);
+        for (int rank = 1; rank <= entries.size(); ++rank)
+            registry.writeString(rankValueName(rank), entries.at(rank - 1));
+        registry.sync();
+    }
+
+    void closeWindow() { component<TBitBtn>(*window_, QStringLiteral("BitBtn1")).click(); }
+
+private slots:
+    void init()
+    {
+        store_.emplace();
+        journal_.clear();
+        dialogs_ = std::make_unique<ScriptedDialogs>(journal_);
+        window_ = std::make_unique<TForm1>(*dialogs_);
+    }
+
+    void cleanup()
+    {
+        window_.reset();
+        dialogs_.reset();
+    }
+
+    void emptyListShowsNobody()
+    {
+        window_->show();
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Highscorliste"));
+        for (int rank = 1; rank <= MaxHighScores; ++rank) {
+            QCOMPARE(name(rank), QStringLiteral("Niemand"));
+            QCOMPARE(score(rank), QStringLiteral("0"));
+        }
+        QVERIFY(window_->findChild<TLabel*>(QStringLiteral("P1")));
+        QVERIFY(QFileInfo::exists(store_->fileName()));
+        QVERIFY(journal_.isEmpty());
+    }
+
+    void showsStoredEntry_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("score");
+
+        QTest::newRow("separator in the name") << QStringLiteral("A}b}7") << QStringLiteral("A") << QStringLiteral("7");
+        QTest::newRow("empty name") << QStringLiteral("}3") << QString() << QStringLiteral("3");
+        QTest::newRow("no separator") << QStringLiteral("Anna") << QStringLiteral("Anna") << QString();
+        QTest::newRow("score shown as stored")
+            << QStringLiteral("Anna}x5") << QStringLiteral("Anna") << QStringLiteral("x5");
+        const QString longName = QStringLiteral("Jürgen Öl").leftJustified(255, u'ß');
+        QTest::newRow("name of 255 characters") << longName + QStringLiteral("}9") << longName << QStringLiteral("9");
+    }
+
+    void showsStoredEntry()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, name);
+        QFETCH(QString, score);
+
+        storeList({ entry });
+        window_->show();
+        QCOMPARE(this->name(1), name);
+        QCOMPARE(this->score(1), score);
+        QCOMPARE(this->name(2), QStringLiteral("Niemand"));
+        QCOMPARE(this->score(2), QStringLiteral("0"));
+    }
+
+    void readsListAgainWhenShownAgain()
+    {
+        storeList({ QStringLiteral("Anna}5"), QStringLiteral("Ben}6") });
+        window_->show();
+        closeWindow();
+        QVERIFY(!window_->isVisible());
+
+        TRegistry scoreRegistry;
+        dialogs_->promptReplies = { QStringLiteral("Eva") };
+        enterHighScore(scoreRegistry, *dialogs_, 3);
+        window_->show();
+        QCOMPARE((QStringList { name(1), score(1), name(2), score(2), name(3), score(3) }),
+                 (QStringList { QStringLiteral("Eva"), QStringLiteral("3"), QStringLiteral("Anna"), QStringLiteral("5"),
+                                QStringLiteral("Ben"), QStringLiteral("6") }));
+    }
+
+    void raisingAnOpenWindowKeepsWhatItShows()
+    {
+        storeList({ QStringLiteral("Anna}5") });
+        window_->show();
+        storeList({ QStringLiteral("Ben}2") });
+        window_->show();
+        window_->raise();
+        window_->activateWindow();
+        QCoreApplication::processEvents();
+        QCOMPARE(name(1), QStringLiteral("Anna"));
+    }
+
+    void missingValuesKeepEarlierCaptions()
+    {
+        storeList({ QStringLiteral("Anna}5"), QStringLiteral("Ben}6"), QStringLiteral("Cem}7") });
+        window_->show();
+        closeWindow();
+        // Changed by hand: the list is down to one entry.
+        store_->write("[High]\n1=Eva}2\n");
+        window_->show();
+        QCOMPARE((QStringList { name(1), name(2), name(3), name(4) }),
+                 (QStringList { QStringLiteral("Eva"), QStringLiteral("Ben"), QStringLiteral("Cem"),
+                                QStringLiteral("Niemand") }));
+        QCOMPARE(score(3), QStringLiteral("7"));
+    }
+
+    void nonStringValueEndsShowingWithError()
+    {
+        store_->write("[High]\n1=Anna}3\n2=@ByteArray(Ben}5)\n3=Cem}7\n");
+        window_->show();
+        QCOMPARE(journal_, QStringList { QStringLiteral("error: Ungültiger Datentyp für '2'") });
+        QCOMPARE((QStringList { name(1), score(1), name(2), name(3) }),
+                 (QStringList { QStringLiteral("Anna"), QStringLiteral("3"), QStringLiteral("Niemand"),
+                                QStringLiteral("Niemand") }));
+        QVERIFY(window_->isVisible());
+    }
+};
+
+QTEST_MAIN(TestHighScoreWindow)
+#include "tst_highscorewindow.moc"

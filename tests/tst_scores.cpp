@@ -1,0 +1,376 @@
+#include "scores/ScoreEntry.h"
+#include "scores/ScoreList.h"
+#include "toolkit/Registry.h"
+
+#include "TemporaryStore.h"
+#include "doubles/ScriptedDialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+const QString NamePrompt = QStringLiteral("prompt: Tupfolino | Bitte geben Sie ihren Namen ein. | inkognito");
+
+// 255 characters with everything the store's file format has to escape, the separator and umlauts.
+const QString LongName = QStringLiteral("@Jürgen }Öl, \"der Große\"; =\\ ").leftJustified(255, u'ß');
+
+QStringList ranked(std::initializer_list<int> scores)
+{
+    QStringList entries;
+    for (int score : scores)
+        entries << QStringLiteral("Spieler %1}%2").arg(entries.size() + 1).arg(score);
+    return entries;
+}
+
+// The error text an action ends with, or a null text when it ends normally.
+QString errorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const ToolkitError& error) {
+        return error.text();
+    }
+    return {};
+}
+
+void makeRegularFile(const QString& path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+// Answers the name prompt only after spinning the event loop, as the real modal dialog does, and
+// lets the test look at the store meanwhile.
+class WatchedDialogs : public ScriptedDialogs {
+public:
+    using ScriptedDialogs::ScriptedDialogs;
+
+    std::function<void()> whilePrompting;
+
+    QString prompt(const QString& caption, const QString& label, const QString& defaultText) override
+    {
+        QCoreApplication::processEvents();
+        whilePrompting();
+        return ScriptedDialogs::prompt(caption, label, defaultText);
+    }
+};
+
+} // namespace
+
+class TestScores : public QObject {
+    Q_OBJECT
+
+    std::optional<TemporaryStore> store_;
+    QStringList journal_;
+
+    // Seeds the list through QSettings itself, so values are escaped as the game's store expects.
+    void storeList(const QStringList& entries)
+    {
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quorvant"),
+                        QStringLiteral("Tupfolino"));
+        store.beginGroup(QStringLiteral("High"));
+        for (int rank = 1; rank <= entries.size(); ++rank)
+            store.setValue(QString::number(rank), entries.at(rank - 1));
+        store.sync();
+        QCOMPARE(store.status(), QSettings::NoError);
+    }
+
+    // The stored values by rank; a rank missing from the run shows as "<gap>".
+    QStringList storedList() const
+    {
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quorvant"),
+                        QStringLiteral("Tupfolino"));
+        store.beginGroup(QStringLiteral("High"));
+        QStringList entries;
+        for (int rank = 1; rank <= store.childKeys().size(); ++rank)
+            entries << store.value(QString::number(rank), QStringLiteral("<gap>")).toString();
+        return entries;
+    }
+
+private slots:
+    void init()
+    {
+        store_.emplace();
+        journal_.clear();
+    }
+
+    void entryTextRules_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<QString>("name");
+
+        QTest::newRow("name and score") << QStringLiteral("Anna}5") << QStringLiteral("5") << QStringLiteral("Anna");
+        QTest::newRow("separator in the name") << QStringLiteral("A}b}7") << QStringLiteral("7") << QStringLiteral("A");
+        QTest::newRow("empty name") << QStringLiteral("}3") << QStringLiteral("3") << QString();
+        QTest::newRow("separator last") << QStringLiteral("Anna}") << QString() << QStringLiteral("Anna");
+        QTest::newRow("no separator") << QStringLiteral("Anna") << QString() << QStringLiteral("Anna");
+        QTest::newRow("empty") << QString() << QString() << QString();
+    }
+
+    void entryTextRules()
+    {
+        // Only hand-edited values lack the separator; their score text is empty by our own choice.
+        QFETCH(QString, entry);
+        QFETCH(QString, score);
+        QFETCH(QString, name);
+
+        QCOMPARE(TextAfterLast(entry, u'}'), score);
+        QCOMPARE(nameText(entry), name);
+    }
+
+    void readString_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("error");
+
+        const QString typeError = QStringLiteral("Ungültiger Datentyp für '1'");
+        QTest::newRow("string") << QByteArray("1=Anna}5") << QStringLiteral("Anna}5") << QString();
+        QTest::newRow("cut at the first NUL") << QByteArray("1=Anna\\0}5") << QStringLiteral("Anna") << QString();
+        QTest::newRow("empty string") << QByteArray("1=") << QString() << QString();
+        QTest::newRow("missing") << QByteArray("2=Anna}5") << QString() << QString();
+        QTest::newRow("empty byte array") << QByteArray("1=@ByteArray()") << QString() << QString();
+        QTest::newRow("no value") << QByteArray("1=@Invalid()") << QString() << QString();
+        QTest::newRow("byte array") << QByteArray("1=@ByteArray(Anna}5)") << QString() << typeError;
+        QTest::newRow("unquoted list") << QByteArray("1=Anna, Ben}5") << QString() << typeError;
+        QTest::newRow("integer") << QByteArray("1=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)") << QString() << typeError;
+        QTest::newRow("rectangle") << QByteArray("1=@Rect(1 2 3 4)") << QString() << typeError;
+    }
+
+    void readString()
+    {
+        // The store reads like the registry: up to the first NUL, and empty data of any type as empty text.
+        QFETCH(QByteArray, line);
+        QFETCH(QString, text);
+        QFETCH(QString, error);
+
+        store_->write("[High]\n" + line + '\n');
+        TRegistry registry;
+        QVERIFY(registry.openKey(highScoreKey(), false));
+        QString read;
+        QCOMPARE(errorOf([&] { read = registry.readString(QStringLiteral("1")); }), error);
+        QCOMPARE(read, text);
+    }
+
+    void readingWithoutKeyCreatesEmptyKey()
+    {
+        TRegistry registry;
+        QVERIFY(!registry.openKey(highScoreKey(), false));
+        QVERIFY(!QFileInfo::exists(store_->fileName()));
+
+        QVERIFY(registry.openKey(highScoreKey(), true));
+        QVERIFY(QFileInfo(store_->fileName()).isFile());
+        QVERIFY(!registry.valueExists(QStringLiteral("1")));
+        QCOMPARE(registry.readString(QStringLiteral("1")), QString());
+        QVERIFY(registry.openKey(highScoreKey(), false));
+    }
+
+    void writesReachStoreOnlyWithSync()
+    {
+        // QSettings flushes from the event loop by itself; a half-done entry must never reach the file.
+        storeList({ QStringLiteral("Anna}5") });
+        const QByteArray before = store_->text();
+        TRegistry registry;
+        registry.openKey(highScoreKey(), true);
+        registry.writeString(QStringLiteral("1"), QStringLiteral("Ben}2"));
+        registry.writeString(QStringLiteral("2"), QStringLiteral("Anna}5"));
+        QVERIFY(registry.valueExists(QStringLiteral("2")));
+        QCOMPARE(registry.readString(QStringLiteral("1")), QStringLiteral("Ben}2"));
+
+        QCoreApplication::processEvents();
+        QCOMPARE(store_->text(), before);
+        registry.openKey(highScoreKey(), true);
+        registry.sync();
+        QCOMPARE(storedList(), QStringList { QStringLiteral("Anna}5") });
+
+        registry.writeString(QStringLiteral("2"), QStringLiteral("Ben}7"));
+        registry.sync();
+        QCOMPARE(storedList(), (QStringList { QStringLiteral("Anna}5"), QStringLiteral("Ben}7") }));
+    }
+
+    void unreadableStoreGivesReadError()
+    {
+        // Root reads any file, so the store is made unreadable by a folder standing in its place.
+        QVERIFY(QDir().mkpath(store_->fileName()));
+        TRegistry registry;
+        QVERIFY(!registry.openKey(highScoreKey(), true));
+        QCOMPARE(errorOf([&] { registry.readString(QStringLiteral("1")); }),
+                 QStringLiteral("Konnte Daten für '1' nicht holen"));
+        QCOMPARE(errorOf([&] { registry.writeString(QStringLiteral("1"), QStringLiteral("Anna}5")); }),
+                 QStringLiteral("Konnte Daten für '1' nicht setzen"));
+    }
+
+    void unreachableStoreGivesWriteErrorAfterPrompt()
+    {
+        // Root may write into read-only folders, so the store is put out of reach instead: its config
+        // folder would have to be made inside a regular file.
+        const QString blocker = store_->filePath(QStringLiteral("blocker"));
+        makeRegularFile(blocker);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker + QStringLiteral("/config"));
+
+        TRegistry registry;
+        ScriptedDialogs dialogs(journal_);
+        dialogs.promptReplies = { QStringLiteral("Anna") };
+        QCOMPARE(errorOf([&] { enterHighScore(registry, dialogs, 4); }),
+                 QStringLiteral("Konnte Daten für '1' nicht setzen"));
+        QCOMPARE(journal_, QStringList { NamePrompt });
+    }
+
+    void failedSyncLeavesStoreAsItWas()
+    {
+        // Qt keeps what it could not write for every reader of the file in this process and writes it later.
+        storeList({ QStringLiteral("Anna}5") });
+        TRegistry registry;
+        registry.openKey(highScoreKey(), true);
+        registry.writeString(QStringLiteral("2"), QStringLiteral("Anna}5"));
+        registry.writeString(QStringLiteral("1"), QStringLiteral("Ben}2"));
+
+        // The store goes out of reach between the writes and the flush: its folder makes way for a file.
+        const QString folder = store_->filePath(QStringLiteral("Quorvant"));
+        QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
+        makeRegularFile(folder);
+        QCOMPARE(errorOf([&] { registry.sync(); }), QStringLiteral("Konnte Daten für '2' nicht setzen"));
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(QDir().rename(folder + QStringLiteral(".away"), folder));
+
+        TRegistry reader;
+        reader.openKey(highScoreKey(), true);
+        QCOMPARE(reader.readString(QStringLiteral("1")), QStringLiteral("Anna}5"));
+        QVERIFY(!reader.valueExists(QStringLiteral("2")));
+        QCOMPARE(storedList(), QStringList { QStringLiteral("Anna}5") });
+    }
+
+    void entry_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<int>("score");
+        QTest::addColumn<QStringList>("replies");
+        QTest::addColumn<QStringList>("after");
+
+        const QString eva = QStringLiteral("Eva");
+        QTest::newRow("empty list, win in row 4")
+            << QStringList() << 4 << QStringList { QStringLiteral("Anna") } << QStringList { QStringLiteral("Anna}4") };
+
+        const QStringList ties = ranked({ 3, 5, 5, 8 });
+        QTest::newRow("a tie goes below")
+            << ties << 5 << QStringList { eva }
+            << QStringList { ties[0], ties[1], ties[2], QStringLiteral("Eva}5"), ties[3] };
+
+        const QStringList full = ranked({ 3, 3, 4, 4, 5, 6, 7, 8, 8, 9 });
+        QTest::newRow("first place pushes out rank 10")
+            << full << 2 << QStringList { eva } << (QStringList { QStringLiteral("Eva}2") } + full.first(9));
+        QTest::newRow("rank 10 replaced")
+            << full << 8 << QStringList { eva } << (full.first(9) + QStringList { QStringLiteral("Eva}8") });
+
+        const QStringList nine = ranked({ 1, 2, 2, 3, 4, 5, 5, 5, 5 });
+        QTest::newRow("last place of nine")
+            << nine << 9 << QStringList { eva } << (nine + QStringList { QStringLiteral("Eva}9") });
+
+        const QStringList upToSix = ranked({ 1, 2, 2, 3, 4, 5, 6, 6, 6, 6 });
+        QTest::newRow("full list, no rank for a tie with the last") << upToSix << 6 << QStringList { eva } << upToSix;
+
+        QTest::newRow("cancel gives inkognito")
+            << QStringList { QStringLiteral("Anna}3") } << 5 << QStringList()
+            << QStringList { QStringLiteral("Anna}3"), QStringLiteral("inkognito}5") };
+        QTest::newRow("empty name") << QStringList() << 4 << QStringList { QString() }
+                                    << QStringList { QStringLiteral("}4") };
+        QTest::newRow("long name with separator and umlauts")
+            << ranked({ 2 }) << 7 << QStringList { LongName }
+            << (ranked({ 2 }) + QStringList { LongName + QStringLiteral("}7") });
+    }
+
+    void entry()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(int, score);
+        QFETCH(QStringList, replies);
+        QFETCH(QStringList, after);
+
+        storeList(before);
+        ScriptedDialogs dialogs(journal_);
+        for (const QString& reply : replies)
+            dialogs.promptReplies << reply;
+        TRegistry registry;
+        enterHighScore(registry, dialogs, score);
+
+        QCOMPARE(storedList(), after);
+        QCOMPARE(journal_, after == before ? QStringList() : QStringList { NamePrompt });
+    }
+
+    void rejectedStore_data()
+    {
+        QTest::addColumn<QByteArray>("store");
+        QTest::addColumn<int>("score");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("prompted");
+
+        QTest::newRow("score not a number") << QByteArray("[High]\n1=Anna}3\n2=Ben}x5\n") << 4
+                                            << QStringLiteral("'x5' ist kein gültiger Integerwert") << false;
+        QTest::newRow("score missing") << QByteArray("[High]\n1=Anna}\n") << 4
+                                       << QStringLiteral("'' ist kein gültiger Integerwert") << false;
+        QTest::newRow("no separator") << QByteArray("[High]\n1=Anna\n") << 4
+                                      << QStringLiteral("'' ist kein gültiger Integerwert") << false;
+        QTest::newRow("unreadable variant") << QByteArray("[High]\n1=@Variant(garbage)\n") << 4
+                                            << QStringLiteral("'' ist kein gültiger Integerwert") << false;
+        QTest::newRow("byte array") << QByteArray("[High]\n1=@ByteArray(Anna}3)\n") << 4
+                                    << QStringLiteral("Ungültiger Datentyp für '1'") << false;
+        QTest::newRow("non-string met while making room") << QByteArray("[High]\n1=Anna}3\n2=@ByteArray(x)\n") << 1
+                                                          << QStringLiteral("Ungültiger Datentyp für '2'") << false;
+        QTest::newRow("unparseable line in the list") << QByteArray("[High]\n1=Anna}3\nBen}5\n") << 4
+                                                      << QStringLiteral("Konnte Daten für '2' nicht setzen") << true;
+        QTest::newRow("unparseable line elsewhere") << QByteArray("[High]\n1=Anna}3\n[Other]\nBen}5\n") << 4
+                                                    << QStringLiteral("Konnte Daten für '2' nicht setzen") << true;
+    }
+
+    // Nothing the player typed by hand may be lost: a list the entry cannot use stays byte for byte.
+    void rejectedStore()
+    {
+        QFETCH(QByteArray, store);
+        QFETCH(int, score);
+        QFETCH(QString, error);
+        QFETCH(bool, prompted);
+
+        store_->write(store);
+        ScriptedDialogs dialogs(journal_);
+        TRegistry registry;
+        QCOMPARE(errorOf([&] { enterHighScore(registry, dialogs, score); }), error);
+        QCOMPARE(journal_, prompted ? QStringList { NamePrompt } : QStringList());
+        QCOMPARE(store_->text(), store);
+    }
+
+    void gapInHandEditedListIsFilled()
+    {
+        store_->write("[High]\n1=Anna}3\n3=Ben}5\n");
+        ScriptedDialogs dialogs(journal_);
+        dialogs.promptReplies = { QStringLiteral("Eva") };
+        TRegistry registry;
+        enterHighScore(registry, dialogs, 9);
+        QCOMPARE(storedList(),
+                 (QStringList { QStringLiteral("Anna}3"), QStringLiteral("Eva}9"), QStringLiteral("Ben}5") }));
+    }
+
+    void storeUnchangedWhilePromptIsOpen()
+    {
+        // A kill while the player types the name must leave the old list whole, not half moved down.
+        const QStringList full = ranked({ 2, 3, 4, 5, 6, 7, 8, 8, 9, 9 });
+        storeList(full);
+        const QByteArray before = store_->text();
+        WatchedDialogs dialogs(journal_);
+        dialogs.whilePrompting = [&] { QCOMPARE(store_->text(), before); };
+        dialogs.promptReplies = { QStringLiteral("Eva") };
+        TRegistry registry;
+        enterHighScore(registry, dialogs, 1);
+        QCOMPARE(storedList(), QStringList { QStringLiteral("Eva}1") } + full.first(9));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScores)
+#include "tst_scores.moc"
