@@ -176,6 +176,15 @@ void TPanel::paintEvent(QPaintEvent*)
 
 void setUpForm(QWidget& form, const QString& name, const QString& caption)
 {
+    // The windows are laid out in pixels for MS Sans Serif. Where it is missing, a narrow sans
+    // keeps every caption inside the room the layout gives it; the common wide fallbacks do not.
+    static const bool fallbacksKnown = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow"),
+                                    QStringLiteral("DejaVu Sans Condensed")});
+        return true;
+    }();
+    Q_UNUSED(fallbacksKnown);
     form.setObjectName(name);
     form.setWindowTitle(caption);
     QFont font(QStringLiteral("MS Sans Serif"));

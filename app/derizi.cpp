@@ -1,0 +1,24 @@
+#include "app/GameWindows.h"
+#include "board/Forms.h"
+#include "board/Random.h"
+#include "board/steck.h"
+#include "sound/SdlSoundPlayer.h"
+#include "toolkit/QtDialogs.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    // The title every message and plain question carries as its caption.
+    QApplication::setApplicationName(QStringLiteral("Tupfolino"));
+    // Closing the board ends the game, even while the hint or high-score window is open.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QtDialogs dialogs;
+    SdlSoundPlayer sound;
+    ClockRandom random;
+    GameWindows windows({dialogs, sound, random});
+    Tupfolino->show();
+    return QApplication::exec();
+}

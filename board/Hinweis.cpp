@@ -1,0 +1,61 @@
+#include "board/Hinweis.h"
+
+#include "board/Forms.h"
+#include "board/steck.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Dialogs.h"
+
+Topt::Topt(Dialogs& dialogs)
+    : dialogs_(dialogs)
+{
+    setUpForm(*this, QStringLiteral("opt"), QStringLiteral("Hinweis"));
+    placeOnScreen(*this, QPoint(196, 174), QSize(317, 230));
+
+    auto* warning = new TLabel(QStringLiteral("Label1"),
+                               QStringLiteral("A C H T U N G: Benutzen sie dieses Hinweisfenster wird die aktive Zeile"
+                                              "  um eins nach unten verschoben. "),
+                               QRect(8, 8, 283, 41), this);
+    setFontStyle(*warning, font().pixelSize(), true);
+    new TLabel(QStringLiteral("Label2"),
+               QStringLiteral("Klicken Sie den Kreis an zu dem sie die Farbe wissen wollen. Es funktioniert nur wen "
+                              "die aktive Zeile zwischen 6 und 9 liegt."),
+               QRect(8, 48, 289, 41), this);
+
+    const struct {
+        const char* name;
+        int left;
+        int width;
+        int position;
+    } circles[] = {{"Shape1", 24, 39, 1}, {"Shape4", 104, 41, 2}, {"Shape3", 176, 39, 3}, {"Shape2", 248, 39, 4}};
+    for (const auto& entry : circles) {
+        auto* circle =
+            new TShape(TShape::Kind::Circle, QLatin1String(entry.name), QRect(entry.left, 96, entry.width, 42), this);
+        circle->setTag(entry.position);
+        connect(circle, &TShape::mouseUp, this,
+                [this](TShape* sender) { guarded(dialogs_, [=, this] { Shape1MouseUp(sender); }); });
+    }
+
+    auto* ok = new TButton(QStringLiteral("Button1"), QStringLiteral("OK"), QRect(120, 168, 75, 25), this);
+    connect(ok, &QPushButton::clicked, this, [this] { guarded(dialogs_, [this] { Button1Click(); }); });
+}
+
+void Topt::Shape1MouseUp(TShape* sender)
+{
+    const int counter = Tupfolino->rowCounter();
+    if (counter >= 9 || counter < 7) {
+        dialogs_.message(QStringLiteral("Die aktive Zeile liegt nicht im richtigen Bereich"));
+        return;
+    }
+    const int position = sender->tag();
+    sender->setBrushColor(Tupfolino->solution(position));
+    if (dialogs_.confirmation(QStringLiteral(
+            "Sollen die oberen Kreise im Hauptfenster auch eingefärbt werden (es geht auch manuel)?"))
+        == Dialogs::Answer::Yes)
+        component<TShape>(*Tupfolino, QStringLiteral("L%1").arg(position)).setBrushColor(sender->brushColor());
+    Tupfolino->advanceRow();
+}
+
+void Topt::Button1Click()
+{
+    close();
+}

@@ -1,0 +1,397 @@
+#include "board/steck.h"
+
+#include "board/Forms.h"
+#include "board/Hinweis.h"
+#include "board/Random.h"
+#include "info/BoardPicture.h"
+#include "info/Hilfe.h"
+#include "info/Info.h"
+#include "scores/Hig.h"
+#include "scores/ScoreEntry.h"
+#include "sound/SoundPlayer.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/Registry.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QPainter>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QTimer>
+
+#include <algorithm>
+
+std::unique_ptr<TRegistry> ScoreRegistry;
+
+namespace {
+
+const QString CircleTip = QStringLiteral(
+    "Wenn man sie ankliegt verben sie sich in der eingestelten Farbe. Aber nur in der aktiven Zeile. Name: Kreise");
+const QString BoxTip = QStringLiteral("Hier wird wenn man auf OK klickt die aktive Zeile überprüft. Name: Kasten");
+const QString PaletteTip = QStringLiteral("Hier kann man die aktive Farbe einstellen. Name Farbeimer.");
+const QString SolutionTip =
+    QStringLiteral("Wenn man verliert (oder gewinnt ) wird hier die Lösung angezeigt. Name Lösungsfelder");
+
+constexpr int CircleCount = RowCount * CodeLength;
+
+QString circleName(int n)
+{
+    return QStringLiteral("p%1").arg(n);
+}
+
+QString boxName(int n)
+{
+    return QStringLiteral("Shape%1").arg(n);
+}
+
+QString solutionName(int k)
+{
+    return QStringLiteral("L%1").arg(k);
+}
+
+// The caption spaces the numbers out for a toolkit that wraps each overflowing run of spaces onto
+// a line of its own. Qt folds such runs away, so each number is drawn at its row's height instead.
+class RowNumbersLabel : public TLabel {
+public:
+    using TLabel::TLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        static constexpr int rowPitch = 32;
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QStringList numbers = text().split(u' ', Qt::SkipEmptyParts);
+        for (int i = 0; i < numbers.size(); ++i)
+            painter.drawText(QRect(0, i * rowPitch, width(), rowPitch), Qt::AlignLeft | Qt::AlignTop, numbers[i]);
+    }
+};
+
+void bringToFront(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace
+
+TTupfolino::TTupfolino(Dialogs& dialogs, SoundPlayer& sound, RandomSource& random)
+    : dialogs_(dialogs)
+    , sound_(sound)
+    , random_(random)
+{
+    setUpForm(*this, QStringLiteral("Tupfolino"), QStringLiteral("Tupfolino"));
+    setWindowIcon(QIcon(boardPicture(QSize(32, 32))));
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    createBoard(*client);
+    createMenu();
+    placeOnScreen(*this, QPoint(173, 30), QSize(378, 358 + menuBar()->sizeHint().height()));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(4000);
+    connect(Timer1, &QTimer::timeout, this, [this] { handle([this] { Timer1Timer(); }); });
+    Timer1->start();
+}
+
+TTupfolino::~TTupfolino()
+{
+    ScoreRegistry.reset();
+}
+
+template <class Handler>
+void TTupfolino::handle(Handler&& handler)
+{
+    guarded(dialogs_, std::forward<Handler>(handler));
+}
+
+void TTupfolino::createBoard(QWidget& client)
+{
+    for (int n = 1; n <= CircleCount; ++n) {
+        const int row = (n - 1) / CodeLength + 1;
+        const int position = (n - 1) % CodeLength;
+        // The first two rows' circles carry capital names; every lookup ignores case.
+        const QString name = (n <= 8 ? QStringLiteral("P%1") : QStringLiteral("p%1")).arg(n);
+        auto* circle = new TShape(TShape::Kind::Circle, name, QRect(64 + 32 * position, 40 + 32 * (row - 1), 25, 25),
+                                  &client);
+        circle->setTag(row);
+        circle->setToolTip(CircleTip);
+        connect(circle, &TShape::mouseUp, this, [this](TShape* sender) { handle([=, this] { p9MouseUp(sender); }); });
+    }
+    for (int row = 1; row <= RowCount; ++row) {
+        for (int column = 1; column <= CodeLength; ++column) {
+            auto* box = new TShape(TShape::Kind::Rectangle, boxName(boxInColumn(row, column)),
+                                   QRect(boxColumnLeft(row, column), 42 + 32 * (row - 1), 18, 17), &client);
+            box->setToolTip(BoxTip);
+        }
+    }
+    for (int top = 34; top <= 322; top += 32)
+        new TBevel(QRect(57, top, 231, 5), &client);
+    new TBevel(QRect(56, 34, 5, 289), &client);
+    new TBevel(QRect(192, 34, 5, 288), &client);
+
+    auto* rowNumbers = new RowNumbersLabel(QStringLiteral("Label1"),
+                                           QStringLiteral("1     2      3    4    5    6    7    8    9 "),
+                                           QRect(32, 43, 16, 313), &client);
+    setFontStyle(*rowNumbers, 13, true);
+    rowNumbers->setToolTip(QStringLiteral("Zeigt die Zeilennummern. Name Zeilennummern"));
+
+    az = new TLabel(QStringLiteral("az"), QStringLiteral("Aktuelle Zeile: 0"), QPoint(0, 8), &client);
+    az->setToolTip(QStringLiteral("Hier wird die aktuelle Zeile angezeigt. Name: Aktuelle Zeile."));
+
+    for (int k = 1; k <= CodeLength; ++k) {
+        auto* circle =
+            new TShape(TShape::Kind::Circle, solutionName(k), QRect(80 + 32 * (k - 1), 8, 25, 25), &client);
+        circle->setToolTip(SolutionTip);
+        connect(circle, &TShape::mouseUp, this, [this](TShape* sender) { handle([=, this] { L1MouseUp(sender); }); });
+    }
+
+    const struct {
+        const char* shape;
+        TColor color;
+        QPoint at;
+        const char* label;
+        QString caption;
+        QPoint labelAt;
+    } legend[] = {
+        {"Shape37", clLime, {216, 1}, "Label2", QStringLiteral("= richtiger Platz, richtige Farbe"), {232, -1}},
+        {"Shape38", clYellow, {216, 14}, "Label3", QStringLiteral("= falscher Platz, richtige Farbe"), {232, 11}},
+        {"Shape39", clRed, {292, 37}, "Label4", QStringLiteral("= ganz falsch"), {304, 32}},
+    };
+    for (const auto& entry : legend) {
+        auto* dot = new TShape(TShape::Kind::Circle, QLatin1String(entry.shape), QRect(entry.at, QSize(9, 9)), &client);
+        dot->setBrushColor(entry.color);
+        new TLabel(QLatin1String(entry.label), entry.caption, entry.labelAt, &client);
+    }
+    // Until the first new game has run, this tag keeps that game from announcing itself.
+    component<TLabel>(*this, QStringLiteral("Label2")).setTag(2);
+
+    auto* palette = new QButtonGroup(this);
+    const auto paletteButton = [&](const char* name, const char* caption, int left, TColor color) {
+        auto* button = new TSpeedButton(QLatin1String(name), QLatin1String(caption), QRect(left, 328, 23, 22), &client);
+        setFontStyle(*button, 13, true);
+        setTextColor(*button, color);
+        button->setToolTip(PaletteTip);
+        palette->addButton(button);
+        return button;
+    };
+    red = paletteButton("red", "R", 64, clRed);
+    blue = paletteButton("blue", "B", 96, clBlue);
+    Yellow = paletteButton("Yellow", "G", 128, clYellow);
+    Green = paletteButton("Green", "G", 160, clLime);
+    Fuchsia = paletteButton("Fuchsia", "L", 192, clFuchsia);
+    red->setChecked(true);
+
+    BitBtn1 = new TBitBtn(QStringLiteral("BitBtn1"), QStringLiteral("OK"), QRect(232, 328, 75, 25), &client);
+    BitBtn1->setToolTip(
+        QStringLiteral("Wenn man hier drauf klickt werden beim draufklick die Zeilen überprüft. Name OK-Schalter"));
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { handle([this] { BitBtn1Click(); }); });
+    // The check button is the board's default button: Enter runs the check too.
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, BitBtn1, &QPushButton::click);
+}
+
+void TTupfolino::createMenu()
+{
+    const auto addItem = [this](QMenu* menu, const char* name, const QString& caption, void (TTupfolino::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, [this, handler] { handle([this, handler] { (this->*handler)(); }); });
+    };
+    QMenu* game = menuBar()->addMenu(QStringLiteral("Spiel"));
+    addItem(game, "ns", QStringLiteral("Neues Spiel"), &TTupfolino::nsClick);
+    game->addSeparator();
+    addItem(game, "Beenden1", QStringLiteral("Beenden"), &TTupfolino::Beenden1Click);
+    QMenu* extras = menuBar()->addMenu(QStringLiteral("Extras"));
+    addItem(extras, "Hinweis1", QStringLiteral("Hinweis"), &TTupfolino::Hinweis1Click);
+    addItem(extras, "Highscors1", QStringLiteral("Highscors"), &TTupfolino::Highscors1Click);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("?"));
+    addItem(help, "Hilfe2", QStringLiteral("Hilfe"), &TTupfolino::Hilfe2Click);
+    addItem(help, "Info1", QStringLiteral("Info"), &TTupfolino::Info1Click);
+}
+
+int TTupfolino::rowCounter() const
+{
+    return az->tag();
+}
+
+void TTupfolino::setRowCounter(int counter)
+{
+    az->setTag(counter);
+}
+
+void TTupfolino::advanceRow()
+{
+    setRowCounter(rowCounter() + 1);
+    az->setCaption(rowCaption(rowCounter()));
+}
+
+TColor TTupfolino::SelectedColor() const
+{
+    const std::pair<const TSpeedButton*, TColor> palette[] = {
+        {red, clRed}, {blue, clBlue}, {Yellow, clYellow}, {Green, clLime}, {Fuchsia, clFuchsia},
+    };
+    TColor selected = clRed;
+    for (const auto& [button, color] : palette) {
+        if (button->down())
+            selected = color;
+    }
+    return selected;
+}
+
+Row TTupfolino::rowColors(int first) const
+{
+    Row colors;
+    for (int k = 0; k < CodeLength; ++k)
+        colors[k] = component<TShape>(*this, circleName(first + k)).brushColor();
+    return colors;
+}
+
+void TTupfolino::showSolution()
+{
+    for (int k = 1; k <= CodeLength; ++k)
+        component<TShape>(*this, solutionName(k)).setBrushColor(solution(k));
+}
+
+void TTupfolino::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Restoring from the taskbar shows the window again, but start-up happens once.
+    if (!event->spontaneous())
+        handle([this] { FormShow(); });
+}
+
+void TTupfolino::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    QCoreApplication::quit();
+}
+
+void TTupfolino::FormShow()
+{
+    sound_.play(SoundFolder() + QStringLiteral("Start.wav"), SoundPlayer::Mode::Looping);
+    ScoreRegistry = std::make_unique<TRegistry>();
+    nsClick();
+    dialogs_.showModal(*Infof);
+}
+
+void TTupfolino::Timer1Timer()
+{
+    sound_.play(QString(), SoundPlayer::Mode::Synchronous);
+    Timer1->stop();
+}
+
+void TTupfolino::nsClick()
+{
+    random_.randomize();
+    setRowCounter(1);
+    tag_ = 0;
+    for (int n = 1; n <= CircleCount; ++n)
+        component<TShape>(*this, circleName(n)).setBrushColor(clWhite);
+    for (int k = 1; k <= CodeLength; ++k)
+        component<TShape>(*this, solutionName(k)).setBrushColor(clWhite);
+    for (int n = 1; n <= CircleCount; ++n)
+        component<TShape>(*this, boxName(n)).setBrushColor(clWhite);
+    // Every position gets a palette colour of its own, drawn uniformly.
+    for (TColor& color : Solution)
+        color = paletteColor(random_.random(PaletteSize) + 1);
+    az->setCaption(rowCaption(1));
+
+    auto& firstGameFlag = component<TLabel>(*this, QStringLiteral("Label2"));
+    if (firstGameFlag.tag() != 0)
+        firstGameFlag.setTag(0);
+    else
+        dialogs_.message(QStringLiteral("OK. Ich bin bereit. Du bist dran!"));
+}
+
+void TTupfolino::Beenden1Click()
+{
+    close();
+}
+
+void TTupfolino::Hinweis1Click()
+{
+    bringToFront(*opt);
+}
+
+void TTupfolino::Highscors1Click()
+{
+    bringToFront(*Form1);
+}
+
+void TTupfolino::Hilfe2Click()
+{
+    dialogs_.showModal(*Hilf);
+}
+
+void TTupfolino::Info1Click()
+{
+    dialogs_.showModal(*Infof);
+}
+
+void TTupfolino::p9MouseUp(TShape* sender)
+{
+    if (rowCounter() != sender->tag()) {
+        dialogs_.message(QStringLiteral("Halt,halt! Die aktulle Zeile ist: %1 Die Zeilennummern stehen links neben "
+                                        "den Kreisen!")
+                             .arg(rowCounter()));
+        return;
+    }
+    sound_.play(QStringLiteral("2.wav"), SoundPlayer::Mode::Synchronous);
+    sender->setBrushColor(SelectedColor());
+}
+
+void TTupfolino::L1MouseUp(TShape* sender)
+{
+    sender->setBrushColor(SelectedColor());
+}
+
+void TTupfolino::BitBtn1Click()
+{
+    // Past row 9 the game has ended (or its ending was cut short by a failed high-score entry):
+    // checking again must neither announce a won game as lost nor offer a second entry.
+    if (rowCounter() > RowCount) {
+        dialogs_.message(QStringLiteral("Das Spiel ist vorbei. Wähle \"Neues Spiel\" im Menü \"Spiel\"."));
+        return;
+    }
+    const int row = rowCounter();
+    if (dialogs_.question(QStringLiteral(" Soll ich wirklich die Zeile %1 überprüfen? Du könnstest ja einen Fehler "
+                                         "haben(Was du vermutlich auch hast).")
+                              .arg(row))
+        == Dialogs::Answer::No)
+        return;
+
+    const int first = CodeLength * row - 3;
+    advanceRow();
+    const Row verdicts = judgeRow(rowColors(first), Solution);
+    for (int k = 0; k < CodeLength; ++k)
+        component<TShape>(*this, boxName(first + k)).setBrushColor(verdicts[k]);
+
+    bool ended = false;
+    if (std::ranges::count(verdicts, clLime) == CodeLength) {
+        sound_.play(QStringLiteral("1.wav"), SoundPlayer::Mode::Asynchronous);
+        dialogs_.message(QStringLiteral("Was??? Du hast tatsächlich gegen mmiicchh gewonnen!!!"));
+        tag_ = WinMarker;
+        ended = true;
+    } else if (rowCounter() > RowCount) {
+        dialogs_.message(QStringLiteral("Entschuligung (Sorry), du hast (was mir sseehhrr leit tut) verloren."));
+        sound_.play(QStringLiteral("3.wav"), SoundPlayer::Mode::Synchronous);
+        ended = true;
+    }
+
+    if (ended)
+        showSolution();
+    else
+        dialogs_.message(QStringLiteral("OK. Es geht Weiter..."));
+
+    if (tag_ == WinMarker
+        && dialogs_.confirmation(QStringLiteral("Wollen Sie wirklich in die Highscoreliste eingetragen werden?"))
+            == Dialogs::Answer::Yes)
+        enterHighScore(*ScoreRegistry, dialogs_, rowCounter() - 1);
+
+    if (ended)
+        setRowCounter(GameOverRow);
+}

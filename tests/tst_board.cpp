@@ -1,0 +1,203 @@
+#include "doubles/Game.h"
+
+#include "board/Hinweis.h"
+#include "info/Info.h"
+#include "scores/Hig.h"
+#include "sound/SoundPlayer.h"
+
+#include <QMenuBar>
+#include <QTimer>
+#include <QWindow>
+
+class TestBoard : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpPlaysLoopDrawsCodeThenShowsAboutBeforeBoard()
+    {
+        Game game;
+        game.queueCode({5, 4, 3, 2});
+        GameWindows windows({game.dialogs, game.sound, game.random});
+        QString captionWhileAboutOpen;
+        bool boardOnScreenWhileAboutOpen = true;
+        game.dialogs.onShowModal = [&](QDialog&) {
+            captionWhileAboutOpen = game.caption();
+            boardOnScreenWhileAboutOpen = Tupfolino->windowHandle() && Tupfolino->windowHandle()->isVisible();
+        };
+        Tupfolino->show();
+
+        QCOMPARE(game.journal, (QStringList {QStringLiteral("sound loop: ") + SoundFolder() + QStringLiteral("Start.wav"),
+                                             QStringLiteral("modal: Infof")}));
+        QCOMPARE(captionWhileAboutOpen, QStringLiteral("Aktuelle Zeile: 1"));
+        QVERIFY(!boardOnScreenWhileAboutOpen);
+        QCOMPARE((Row {Tupfolino->solution(1), Tupfolino->solution(2), Tupfolino->solution(3), Tupfolino->solution(4)}),
+                 (Row {clFuchsia, clLime, clYellow, clBlue}));
+        QVERIFY(!Infof->isVisible() && !opt->isVisible() && !Form1->isVisible());
+    }
+
+    void timerEndsStartSoundOnce()
+    {
+        Game game;
+        game.start();
+        auto& timer = game.find<QTimer>(QStringLiteral("Timer1"));
+        QCOMPARE(timer.interval(), 4000);
+        QVERIFY(timer.isActive());
+        timer.setInterval(5);
+        QTest::qWait(100);
+        QCOMPARE(game.journal, QStringList {QStringLiteral("sound sync: ")});
+        QVERIFY(!timer.isActive());
+    }
+
+    void newGameClearsBoardAndOnlyLaterGamesAnnounceThemselves()
+    {
+        Game game;
+        game.start();
+        game.paintRow(1, {"blue", "blue", "Fuchsia", "red"});
+        game.check();
+        game.click(QStringLiteral("L2"));
+        QVERIFY(game.color(QStringLiteral("Shape1")) != clWhite);
+        game.journal.clear();
+
+        for (int round = 0; round < 2; ++round) {
+            game.queueCode({2, 2, 5, 1});
+            game.menu("ns");
+            QCOMPARE(game.journal, QStringList {QStringLiteral("message: OK. Ich bin bereit. Du bist dran!")});
+            game.journal.clear();
+        }
+        for (int n = 1; n <= 36; ++n) {
+            QCOMPARE(game.color(QStringLiteral("p%1").arg(n)), clWhite);
+            QCOMPARE(game.color(QStringLiteral("Shape%1").arg(n)), clWhite);
+        }
+        for (int k = 1; k <= 4; ++k)
+            QCOMPARE(game.color(QStringLiteral("L%1").arg(k)), clWhite);
+        QCOMPARE(game.counter(), 1);
+        QCOMPARE(game.caption(), QStringLiteral("Aktuelle Zeile: 1"));
+        QCOMPARE(game.board().tag(), 0);
+        QCOMPARE((Row {Tupfolino->solution(1), Tupfolino->solution(2), Tupfolino->solution(3), Tupfolino->solution(4)}),
+                 (Row {clBlue, clBlue, clFuchsia, clRed}));
+        QCOMPARE(game.random.randomizeCalls, 3);
+    }
+
+    void everyColourTurnsUpInEveryPosition()
+    {
+        Game game;
+        game.start();
+        QSet<TColor> seen[CodeLength];
+        for (int round = 0; round < 200; ++round) {
+            game.menu("ns");
+            for (int k = 1; k <= CodeLength; ++k)
+                seen[k - 1] << Tupfolino->solution(k);
+        }
+        for (const auto& colors : seen)
+            QCOMPARE(colors, (QSet<TColor> {clRed, clBlue, clYellow, clLime, clFuchsia}));
+    }
+
+    void selectedColorFollowsThePalette_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<TColor>("color");
+        QTest::newRow("red") << "red" << clRed;
+        QTest::newRow("blue") << "blue" << clBlue;
+        QTest::newRow("Yellow") << "Yellow" << clYellow;
+        QTest::newRow("Green") << "Green" << clLime;
+        QTest::newRow("Fuchsia") << "Fuchsia" << clFuchsia;
+    }
+
+    void selectedColorFollowsThePalette()
+    {
+        QFETCH(QString, button);
+        QFETCH(TColor, color);
+        Game game;
+        game.start();
+        QVERIFY(game.find<TSpeedButton>(QStringLiteral("red")).down());
+        game.select(button.toLatin1().constData());
+        game.click(QStringLiteral("L1"));
+        QCOMPARE(game.color(QStringLiteral("L1")), color);
+        int down = 0;
+        for (const char* name : {"red", "blue", "Yellow", "Green", "Fuchsia"})
+            down += game.find<TSpeedButton>(QLatin1String(name)).down();
+        QCOMPARE(down, 1);
+    }
+
+    void paletteKeepsItsButtonDownAndIgnoresOtherButtons()
+    {
+        Game game;
+        game.start();
+        game.select("blue");
+        game.select("blue");
+        QTest::mouseClick(&game.find<TSpeedButton>(QStringLiteral("Fuchsia")), Qt::RightButton);
+        QVERIFY(game.find<TSpeedButton>(QStringLiteral("blue")).down());
+        QVERIFY(!game.find<TSpeedButton>(QStringLiteral("Fuchsia")).down());
+    }
+
+    void layoutPlacesTheBoard_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("first circle") << "P1" << QRect(64, 40, 25, 25);
+        QTest::newRow("last circle") << "p36" << QRect(160, 296, 25, 25);
+        QTest::newRow("box 1 in column 2") << "Shape1" << QRect(223, 42, 18, 17);
+        QTest::newRow("box 2 in column 1") << "Shape2" << QRect(199, 42, 18, 17);
+        QTest::newRow("odd box of row 4") << "Shape14" << QRect(248, 138, 18, 17);
+        QTest::newRow("solution circle") << "L3" << QRect(144, 8, 25, 25);
+        QTest::newRow("row numbers") << "Label1" << QRect(32, 43, 16, 313);
+        QTest::newRow("lime legend") << "Shape37" << QRect(216, 1, 9, 9);
+        QTest::newRow("palette") << "Fuchsia" << QRect(192, 328, 23, 22);
+        QTest::newRow("check button") << "BitBtn1" << QRect(232, 328, 75, 25);
+    }
+
+    void layoutPlacesTheBoard()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        Game game;
+        game.start();
+        QCOMPARE(game.find<QWidget>(name).geometry(), geometry);
+    }
+
+    void windowHasItsCaptionsMenusAndTips()
+    {
+        Game game;
+        game.start();
+        TTupfolino& board = game.board();
+        QCOMPARE(board.windowTitle(), QStringLiteral("Tupfolino"));
+        QCOMPARE(board.centralWidget()->size(), QSize(378, 358));
+        QVERIFY(!board.windowIcon().isNull());
+        QStringList menus;
+        for (QAction* menu : board.menuBar()->actions()) {
+            QStringList items;
+            for (QAction* item : menu->menu()->actions())
+                items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+            menus << menu->text() + QStringLiteral(": ") + items.join(u',');
+        }
+        QCOMPARE(menus, (QStringList {QStringLiteral("Spiel: Neues Spiel,-,Beenden"),
+                                      QStringLiteral("Extras: Hinweis,Highscors"), QStringLiteral("?: Hilfe,Info")}));
+        QCOMPARE(game.find<TLabel>(QStringLiteral("Label2")).text(), QStringLiteral("= richtiger Platz, richtige Farbe"));
+        QCOMPARE(game.find<TSpeedButton>(QStringLiteral("Green")).text(), QStringLiteral("G"));
+        QCOMPARE(game.find(QStringLiteral("p20")).toolTip(),
+                 QStringLiteral("Wenn man sie ankliegt verben sie sich in der eingestelten Farbe. Aber nur in der "
+                                "aktiven Zeile. Name: Kreise"));
+        QCOMPARE(game.find(QStringLiteral("L4")).toolTip(),
+                 QStringLiteral("Wenn man verliert (oder gewinnt ) wird hier die Lösung angezeigt. Name Lösungsfelder"));
+        QCOMPARE(game.find(QStringLiteral("p7")).objectName(), QStringLiteral("P7"));
+    }
+
+    void menuOpensTheOtherWindows()
+    {
+        Game game;
+        game.start();
+        game.menu("Hilfe2");
+        game.menu("Info1");
+        QCOMPARE(game.journal, (QStringList {QStringLiteral("modal: Hilf"), QStringLiteral("modal: Infof")}));
+        game.menu("Hinweis1");
+        game.menu("Highscors1");
+        QVERIFY(opt->isVisible());
+        QVERIFY(Form1->isVisible());
+        QCOMPARE(opt->windowTitle(), QStringLiteral("Hinweis"));
+        QVERIFY(Tupfolino->isVisible());
+        game.menu("Beenden1");
+        QVERIFY(!Tupfolino->isVisible());
+    }
+};
+
+QTEST_MAIN(TestBoard)
+#include "tst_board.moc"

@@ -1,0 +1,377 @@
+#include "doubles/Game.h"
+
+#include "board/Hinweis.h"
+#include "toolkit/Registry.h"
+
+namespace {
+
+QString checkQuestion(int row)
+{
+    return QStringLiteral("question:  Soll ich wirklich die Zeile %1 überprüfen? Du könnstest ja einen Fehler "
+                          "haben(Was du vermutlich auch hast).")
+        .arg(row);
+}
+
+QString refusal(int counter)
+{
+    return QStringLiteral("message: Halt,halt! Die aktulle Zeile ist: %1 Die Zeilennummern stehen links neben den "
+                          "Kreisen!")
+        .arg(counter);
+}
+
+const QString GoOn = QStringLiteral("message: OK. Es geht Weiter...");
+const QString Won = QStringLiteral("message: Was??? Du hast tatsächlich gegen mmiicchh gewonnen!!!");
+const QString Lost = QStringLiteral("message: Entschuligung (Sorry), du hast (was mir sseehhrr leit tut) verloren.");
+const QString EntryQuestion =
+    QStringLiteral("confirmation: Wollen Sie wirklich in die Highscoreliste eingetragen werden?");
+const QString GameOver = QStringLiteral("message: Das Spiel ist vorbei. Wähle \"Neues Spiel\" im Menü \"Spiel\".");
+const QString OutOfRange = QStringLiteral("message: Die aktive Zeile liegt nicht im richtigen Bereich");
+const QString CopyQuestion = QStringLiteral(
+    "confirmation: Sollen die oberen Kreise im Hauptfenster auch eingefärbt werden (es geht auch manuel)?");
+
+const QList<const char*> Wrong {"Fuchsia", "Fuchsia", "Fuchsia", "Fuchsia"};
+const QList<const char*> Right {"red", "blue", "Yellow", "Green"};
+
+Row boxes(Game& game, int row)
+{
+    Row colors;
+    for (int k = 0; k < CodeLength; ++k)
+        colors[k] = game.color(QStringLiteral("Shape%1").arg(4 * row - 3 + k));
+    return colors;
+}
+
+Row solutionCircles(Game& game)
+{
+    Row colors;
+    for (int k = 0; k < CodeLength; ++k)
+        colors[k] = game.color(QStringLiteral("L%1").arg(k + 1));
+    return colors;
+}
+
+// Plays wrong rows until the given row is the active one.
+void playUntilRow(Game& game, int row)
+{
+    for (int r = game.counter(); r < row; ++r) {
+        game.paintRow(r, Wrong);
+        game.check();
+    }
+    game.journal.clear();
+}
+
+TShape& hintCircle(int position)
+{
+    static const char* const names[] = {"Shape1", "Shape4", "Shape3", "Shape2"};
+    return component<TShape>(*opt, QLatin1String(names[position - 1]));
+}
+
+} // namespace
+
+class TestPlay : public QObject {
+    Q_OBJECT
+private slots:
+    void paintingTheActiveRowClicksThenColours_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("left") << Qt::LeftButton;
+        QTest::newRow("right") << Qt::RightButton;
+        QTest::newRow("middle") << Qt::MiddleButton;
+    }
+
+    void paintingTheActiveRowClicksThenColours()
+    {
+        QFETCH(Qt::MouseButton, button);
+        Game game;
+        game.start();
+        playUntilRow(game, 3);
+        game.select("Yellow");
+        game.click(QStringLiteral("p10"), button);
+        QCOMPARE(game.journal, QStringList {QStringLiteral("sound sync: 2.wav")});
+        QCOMPARE(game.color(QStringLiteral("p10")), clYellow);
+    }
+
+    void paintingAnotherRowIsRefused_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("circle");
+        QTest::newRow("earlier row") << 3 << "p5";
+        QTest::newRow("later row") << 3 << "p13";
+        QTest::newRow("game over") << 100 << "p1";
+    }
+
+    void paintingAnotherRowIsRefused()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, circle);
+        Game game;
+        game.start();
+        if (row == 100) {
+            game.paintRow(1, Right);
+            game.check();
+        }
+        playUntilRow(game, qMin(row, 9));
+        const TColor before = game.color(circle);
+        game.select("blue");
+        game.click(circle);
+        QCOMPARE(game.journal, QStringList {refusal(row)});
+        QCOMPARE(game.color(circle), before);
+    }
+
+    void solutionCirclesPaintAtAnyTime()
+    {
+        Game game;
+        game.start();
+        for (int round = 0; round < 2; ++round) {
+            game.select("Green");
+            game.click(QStringLiteral("L2"), Qt::RightButton);
+            QCOMPARE(game.color(QStringLiteral("L2")), clLime);
+            QVERIFY(game.journal.isEmpty());
+            game.paintRow(1, Right);
+            game.check();
+            QCOMPARE(game.counter(), 100);
+            game.journal.clear();
+        }
+    }
+
+    void checkJudgesTheRowAndGoesOn()
+    {
+        Game game;
+        game.start();
+        playUntilRow(game, 3);
+        game.paintRow(3, {"blue", "red", "Green", "Yellow"});
+        game.journal.clear();
+        game.check();
+        QCOMPARE(game.journal, (QStringList {checkQuestion(3), GoOn}));
+        QCOMPARE(boxes(game, 3), (Row {clYellow, clYellow, clYellow, clYellow}));
+        QCOMPARE(game.counter(), 4);
+        QCOMPARE(game.caption(), QStringLiteral("Aktuelle Zeile: 4"));
+        QCOMPARE(solutionCircles(game), (Row {clWhite, clWhite, clWhite, clWhite}));
+        game.select("red");
+        game.click(QStringLiteral("p13"));
+        QCOMPARE(game.color(QStringLiteral("p13")), clRed);
+    }
+
+    void partlyWhiteRowIsJudged()
+    {
+        Game game;
+        game.start();
+        game.paintRow(1, {"red", "Yellow"});
+        game.check();
+        QCOMPARE(boxes(game, 1), (Row {clLime, clYellow, clRed, clRed}));
+    }
+
+    void answeringNoChangesNothing()
+    {
+        Game game;
+        game.start();
+        game.paintRow(1, Right);
+        game.journal.clear();
+        game.dialogs.answers = {Dialogs::Answer::No};
+        game.check();
+        QCOMPARE(game.journal, QStringList {checkQuestion(1)});
+        QCOMPARE(game.counter(), 1);
+        QCOMPARE(game.caption(), QStringLiteral("Aktuelle Zeile: 1"));
+        QCOMPARE(boxes(game, 1), (Row {clWhite, clWhite, clWhite, clWhite}));
+    }
+
+    // Only No stops the check: the question's close box goes on as Yes does.
+    void closingTheQuestionGoesOn()
+    {
+        Game game;
+        game.start();
+        game.dialogs.answers = {Dialogs::Answer::Closed};
+        game.check();
+        QCOMPARE(game.counter(), 2);
+    }
+
+    void winningSoundsAnnouncesShowsSolutionAndOffersEntry()
+    {
+        Game game;
+        game.start();
+        playUntilRow(game, 2);
+        game.paintRow(2, Right);
+        game.journal.clear();
+        QList<Row> solutionWhenAsked;
+        game.dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::No};
+        game.check();
+        QCOMPARE(game.journal, (QStringList {checkQuestion(2), QStringLiteral("sound async: 1.wav"), Won,
+                                             EntryQuestion}));
+        QCOMPARE(boxes(game, 2), (Row {clLime, clLime, clLime, clLime}));
+        QCOMPARE(solutionCircles(game), (Row {clRed, clBlue, clYellow, clLime}));
+        QCOMPARE(game.board().tag(), 300);
+        QCOMPARE(game.counter(), 100);
+        QCOMPARE(game.caption(), QStringLiteral("Aktuelle Zeile: 3"));
+    }
+
+    void winningEntryTakesTheWinningRowAsScore()
+    {
+        Game game;
+        game.start();
+        playUntilRow(game, 4);
+        game.paintRow(4, Right);
+        game.journal.clear();
+        game.dialogs.promptReplies = {QStringLiteral("Anna")};
+        game.check();
+        QCOMPARE(game.journal.last(),
+                 QStringLiteral("prompt: Tupfolino | Bitte geben Sie ihren Namen ein. | inkognito"));
+        TRegistry registry;
+        registry.openKey(QStringLiteral("\\Software\\Quorvant\\Tupfolino\\High"), true);
+        QCOMPARE(registry.readString(QStringLiteral("1")), QStringLiteral("Anna}4"));
+        QCOMPARE(game.counter(), 100);
+    }
+
+    void losingInRowNineAnnouncesThenSounds()
+    {
+        Game game;
+        game.start();
+        playUntilRow(game, 9);
+        game.paintRow(9, {"blue", "red", "Yellow", "Green"});
+        game.journal.clear();
+        game.check();
+        QCOMPARE(game.journal, (QStringList {checkQuestion(9), Lost, QStringLiteral("sound sync: 3.wav")}));
+        QCOMPARE(boxes(game, 9), (Row {clYellow, clYellow, clLime, clLime}));
+        QCOMPARE(solutionCircles(game), (Row {clRed, clBlue, clYellow, clLime}));
+        QCOMPARE(game.counter(), 100);
+        QCOMPARE(game.caption(), QStringLiteral("Aktuelle Zeile: 10"));
+        QCOMPARE(game.board().tag(), 0);
+    }
+
+    void winningInRowNineIsAWin()
+    {
+        Game game;
+        game.start();
+        playUntilRow(game, 9);
+        game.paintRow(9, Right);
+        game.journal.clear();
+        game.dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::No};
+        game.check();
+        QCOMPARE(game.journal, (QStringList {checkQuestion(9), QStringLiteral("sound async: 1.wav"), Won,
+                                             EntryQuestion}));
+    }
+
+    // A finished game must not be announced again, least of all a win as a loss.
+    void checkingAfterTheEndChangesNothing_data()
+    {
+        QTest::addColumn<bool>("won");
+        QTest::newRow("after a win") << true;
+        QTest::newRow("after a loss") << false;
+    }
+
+    void checkingAfterTheEndChangesNothing()
+    {
+        QFETCH(bool, won);
+        Game game;
+        game.start();
+        playUntilRow(game, won ? 1 : 9);
+        game.paintRow(game.counter(), won ? Right : Wrong);
+        game.dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::No};
+        game.check();
+        const QString captionAtEnd = game.caption();
+        const Row solutionAtEnd = solutionCircles(game);
+        game.journal.clear();
+        game.check();
+        QCOMPARE(game.journal, QStringList {GameOver});
+        QCOMPARE(game.counter(), 100);
+        QCOMPARE(game.caption(), captionAtEnd);
+        QCOMPARE(solutionCircles(game), solutionAtEnd);
+    }
+
+    void hintIsRefusedOutsideRowsSevenAndEight_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("6") << 6;
+        QTest::newRow("9") << 9;
+        QTest::newRow("100") << 100;
+    }
+
+    void hintIsRefusedOutsideRowsSevenAndEight()
+    {
+        QFETCH(int, row);
+        Game game;
+        game.start();
+        playUntilRow(game, qMin(row, 9));
+        if (row == 100) {
+            game.paintRow(9, Wrong);
+            game.check();
+            game.journal.clear();
+        }
+        const QString caption = game.caption();
+        QTest::mouseClick(&hintCircle(3), Qt::LeftButton);
+        QCOMPARE(game.journal, QStringList {OutOfRange});
+        QCOMPARE(hintCircle(3).brushColor(), clWhite);
+        QCOMPARE(game.counter(), row);
+        QCOMPARE(game.caption(), caption);
+    }
+
+    void hintRevealsAPositionAndCostsTheRow_data()
+    {
+        QTest::addColumn<Dialogs::Answer>("answer");
+        QTest::addColumn<TColor>("solutionCircle");
+        QTest::newRow("copied to the board") << Dialogs::Answer::Yes << clYellow;
+        QTest::newRow("kept in the hint window") << Dialogs::Answer::No << clWhite;
+        QTest::newRow("question closed") << Dialogs::Answer::Closed << clWhite;
+    }
+
+    void hintRevealsAPositionAndCostsTheRow()
+    {
+        QFETCH(Dialogs::Answer, answer);
+        QFETCH(TColor, solutionCircle);
+        Game game;
+        game.start();
+        playUntilRow(game, 7);
+        game.dialogs.answers = {answer};
+        QTest::mouseClick(&hintCircle(3), Qt::RightButton);
+        QCOMPARE(game.journal, QStringList {CopyQuestion});
+        QCOMPARE(hintCircle(3).brushColor(), clYellow);
+        QCOMPARE(game.color(QStringLiteral("L3")), solutionCircle);
+        QCOMPARE(game.counter(), 8);
+        QCOMPARE(game.caption(), QStringLiteral("Aktuelle Zeile: 8"));
+        game.journal.clear();
+        game.click(QStringLiteral("p25"));
+        QCOMPARE(game.journal, QStringList {refusal(8)});
+    }
+
+    void hintTwiceAtSevenThenTheNextMissLoses()
+    {
+        Game game;
+        game.start();
+        playUntilRow(game, 7);
+        QTest::mouseClick(&hintCircle(2), Qt::LeftButton);
+        QTest::mouseClick(&hintCircle(2), Qt::LeftButton);
+        QCOMPARE(hintCircle(2).brushColor(), clBlue);
+        QCOMPARE(game.counter(), 9);
+        QTest::mouseClick(&hintCircle(1), Qt::LeftButton);
+        QCOMPARE(game.journal.last(), OutOfRange);
+        game.paintRow(9, Wrong);
+        game.journal.clear();
+        game.check();
+        QCOMPARE(game.journal, (QStringList {checkQuestion(9), Lost, QStringLiteral("sound sync: 3.wav")}));
+    }
+
+    void hintCirclesKeepTheirColoursAcrossNewGames()
+    {
+        Game game;
+        game.start();
+        playUntilRow(game, 7);
+        QTest::mouseClick(&hintCircle(4), Qt::LeftButton);
+        game.menu("ns");
+        QCOMPARE(hintCircle(4).brushColor(), clLime);
+    }
+
+    void hintWindowIsLaidOut()
+    {
+        Game game;
+        game.start();
+        QCOMPARE(opt->size(), QSize(317, 230));
+        const int lefts[] = {24, 104, 176, 248};
+        for (int position = 1; position <= CodeLength; ++position) {
+            QCOMPARE(hintCircle(position).tag(), position);
+            QCOMPARE(hintCircle(position).geometry().left(), lefts[position - 1]);
+        }
+        game.menu("Hinweis1");
+        QTest::mouseClick(&component<TButton>(*opt, QStringLiteral("Button1")), Qt::LeftButton);
+        QVERIFY(!opt->isVisible());
+    }
+};
+
+QTEST_MAIN(TestPlay)
+#include "tst_play.moc"
