@@ -58,6 +58,16 @@ void playUntilRow(Game& game, int row)
     game.journal.clear();
 }
 
+// Reaches the given row with wrong guesses, paints it and checks it; the journal then holds the check alone.
+void checkRow(Game& game, int row, const QList<const char*>& buttons, const QList<Dialogs::Answer>& answers = {})
+{
+    playUntilRow(game, row);
+    game.dialogs.answers = answers;
+    game.paintRow(row, buttons);
+    game.journal.clear();
+    game.check();
+}
+
 TShape& hintCircle(int position)
 {
     static const char* const names[] = {"Shape1", "Shape4", "Shape3", "Shape2"};
@@ -136,10 +146,7 @@ private slots:
     {
         Game game;
         game.start();
-        playUntilRow(game, 3);
-        game.paintRow(3, {"blue", "red", "Green", "Yellow"});
-        game.journal.clear();
-        game.check();
+        checkRow(game, 3, {"blue", "red", "Green", "Yellow"});
         QCOMPARE(game.journal, (QStringList {checkQuestion(3), GoOn}));
         QCOMPARE(boxes(game, 3), (Row {clYellow, clYellow, clYellow, clYellow}));
         QCOMPARE(game.counter(), 4);
@@ -187,12 +194,7 @@ private slots:
     {
         Game game;
         game.start();
-        playUntilRow(game, 2);
-        game.paintRow(2, Right);
-        game.journal.clear();
-        QList<Row> solutionWhenAsked;
-        game.dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::No};
-        game.check();
+        checkRow(game, 2, Right, {Dialogs::Answer::Yes, Dialogs::Answer::No});
         QCOMPARE(game.journal, (QStringList {checkQuestion(2), QStringLiteral("sound async: 1.wav"), Won,
                                              EntryQuestion}));
         QCOMPARE(boxes(game, 2), (Row {clLime, clLime, clLime, clLime}));
@@ -206,11 +208,8 @@ private slots:
     {
         Game game;
         game.start();
-        playUntilRow(game, 4);
-        game.paintRow(4, Right);
-        game.journal.clear();
         game.dialogs.promptReplies = {QStringLiteral("Anna")};
-        game.check();
+        checkRow(game, 4, Right);
         QCOMPARE(game.journal.last(),
                  QStringLiteral("prompt: Tupfolino | Bitte geben Sie ihren Namen ein. | inkognito"));
         TRegistry registry;
@@ -223,10 +222,7 @@ private slots:
     {
         Game game;
         game.start();
-        playUntilRow(game, 9);
-        game.paintRow(9, {"blue", "red", "Yellow", "Green"});
-        game.journal.clear();
-        game.check();
+        checkRow(game, 9, {"blue", "red", "Yellow", "Green"});
         QCOMPARE(game.journal, (QStringList {checkQuestion(9), Lost, QStringLiteral("sound sync: 3.wav")}));
         QCOMPARE(boxes(game, 9), (Row {clYellow, clYellow, clLime, clLime}));
         QCOMPARE(solutionCircles(game), (Row {clRed, clBlue, clYellow, clLime}));
@@ -239,11 +235,7 @@ private slots:
     {
         Game game;
         game.start();
-        playUntilRow(game, 9);
-        game.paintRow(9, Right);
-        game.journal.clear();
-        game.dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::No};
-        game.check();
+        checkRow(game, 9, Right, {Dialogs::Answer::Yes, Dialogs::Answer::No});
         QCOMPARE(game.journal, (QStringList {checkQuestion(9), QStringLiteral("sound async: 1.wav"), Won,
                                              EntryQuestion}));
     }
