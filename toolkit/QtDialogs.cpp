@@ -1,6 +1,5 @@
 #include "toolkit/QtDialogs.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -17,43 +16,21 @@ QString applicationTitle()
     return QCoreApplication::applicationName();
 }
 
-// Esc answers No, but the close box must answer neither: a message box would treat both alike.
-class QuestionBox : public QMessageBox {
-public:
-    QuestionBox(QMessageBox::Icon icon, const QString& caption, const QString& text)
-        : QMessageBox(icon, caption, text)
-    {
-        yes_ = addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-        no_ = addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
-        setDefaultButton(yes_);
-        setEscapeButton(no_);
-    }
-
-    Dialogs::Answer ask()
-    {
-        exec();
-        if (closedByBox_)
-            return Dialogs::Answer::Closed;
-        return clickedButton() == yes_ ? Dialogs::Answer::Yes : Dialogs::Answer::No;
-    }
-
-protected:
-    void closeEvent(QCloseEvent* event) override
-    {
-        // Esc reaches us as a click on "&Nein"; only the window's close box arrives here on its own.
-        closedByBox_ = event->spontaneous();
-        if (closedByBox_) {
-            QDialog::closeEvent(event);
-            return;
-        }
-        QMessageBox::closeEvent(event);
-    }
-
-private:
-    QPushButton* yes_;
-    QPushButton* no_;
-    bool closedByBox_ = false;
-};
+Dialogs::Answer ask(QMessageBox::Icon icon, const QString& caption, const QString& text)
+{
+    QMessageBox box(icon, caption, text);
+    QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    // Enter and Esc click a button; the close box shuts the box without one and so answers neither.
+    QAbstractButton* clicked = nullptr;
+    QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&clicked](QAbstractButton* button) { clicked = button; });
+    box.exec();
+    if (!clicked)
+        return Dialogs::Answer::Closed;
+    return clicked == yes ? Dialogs::Answer::Yes : Dialogs::Answer::No;
+}
 
 void showMessageBox(QMessageBox::Icon icon, const QString& text)
 {
@@ -73,12 +50,12 @@ void QtDialogs::message(const QString& text)
 
 Dialogs::Answer QtDialogs::question(const QString& text)
 {
-    return QuestionBox(QMessageBox::NoIcon, applicationTitle(), text).ask();
+    return ask(QMessageBox::NoIcon, applicationTitle(), text);
 }
 
 Dialogs::Answer QtDialogs::confirmation(const QString& text)
 {
-    return QuestionBox(QMessageBox::Question, QStringLiteral("Bestätigung"), text).ask();
+    return ask(QMessageBox::Question, QStringLiteral("Bestätigung"), text);
 }
 
 QString QtDialogs::prompt(const QString& caption, const QString& label, const QString& defaultText)
