@@ -351,9 +351,9 @@ void TTupfolino::L1MouseUp(TShape* sender)
 
 void TTupfolino::BitBtn1Click()
 {
-    // Past row 9 the game has ended (or its ending was cut short by a failed high-score entry):
-    // checking again must neither announce a won game as lost nor offer a second entry.
-    if (rowCounter() > RowCount) {
+    // A finished game must not be judged again: that would announce a won game as lost and offer
+    // a second entry. A win whose high-score entry failed keeps its row counter, but not its end.
+    if (rowCounter() > RowCount || tag_ == WinMarker) {
         dialogs_.message(QStringLiteral("Das Spiel ist vorbei. Wähle \"Neues Spiel\" im Menü \"Spiel\"."));
         return;
     }

@@ -218,6 +218,25 @@ private slots:
         QCOMPARE(game.counter(), 100);
     }
 
+    // The entry stops at a score it cannot read, before it writes or asks; the game stays won.
+    void unreadableStoredScoreStopsTheEntryButNotTheWin()
+    {
+        Game game;
+        game.start();
+        game.store().write("[High]\n1=Anna}x\n");
+        checkRow(game, 2, Right);
+        QCOMPARE(game.journal, (QStringList {checkQuestion(2), QStringLiteral("sound async: 1.wav"), Won,
+                                             EntryQuestion,
+                                             QStringLiteral("error: 'x' ist kein gültiger Integerwert.")}));
+        QCOMPARE(game.store().text(), QByteArray("[High]\n1=Anna}x\n"));
+        QCOMPARE(game.counter(), 3);
+        QCOMPARE(game.board().tag(), 300);
+        QCOMPARE(solutionCircles(game), (Row {clRed, clBlue, clYellow, clLime}));
+        game.journal.clear();
+        game.check();
+        QCOMPARE(game.journal, QStringList {GameOver});
+    }
+
     void losingInRowNineAnnouncesThenSounds()
     {
         Game game;

@@ -41,6 +41,7 @@ public:
     }
 
     TTupfolino& board() { return *Tupfolino; }
+    TemporaryStore& store() { return store_; }
 
     template <class T = TShape>
     T& find(const QString& name)
