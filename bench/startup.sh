@@ -30,6 +30,7 @@ targets_map_ratio=1.2
 work=""
 xvfb_pid=""
 probe_pid=""
+clean_env=()
 
 # The probe takes its program down with it, so ending the probe and Xvfb ends everything we started.
 cleanup() {
@@ -116,29 +117,31 @@ start_xvfb() {
     done
 }
 
-# Runs its arguments the way every measured program runs: no sound server to find (a dead
-# PulseAudio address also stops libpulse from spawning one), fresh HOME and XDG folders, the X11
-# platform. With "alsa-null" as SOUND, ALSA offers a device that swallows the samples: a desktop
-# with a sound card but no sound server, where SDL keeps its ALSA driver instead of the dummy one.
-in_clean_session() {
+# Fills clean_env with the env(1) arguments every measured program runs under: no sound server to
+# find (a dead PulseAudio address also stops libpulse from spawning one), fresh HOME and XDG
+# folders, the X11 platform. With "alsa-null" as SOUND, ALSA offers a device that swallows the
+# samples: a desktop with a sound card but no sound server, where SDL keeps its ALSA driver
+# instead of the dummy one. That device does not pace playback, so SDL's audio thread spins while
+# the start sound plays: only the idle and memory figures are taken from those runs.
+# An array rather than a wrapper function, so that $! is the program itself.
+prepare_session() {
     local sound="$1" session
-    shift
     session="$(mktemp -d "$work/session.XXXXXX")"
     mkdir -m 700 "$session/runtime" "$session/config"
     if [ "$sound" = alsa-null ]; then
         echo 'pcm.!default { type null }' >"$session/.asoundrc"
     fi
-    env -u PIPEWIRE_REMOTE -u SDL_AUDIODRIVER -u AUDIODEV -u ALSA_CONFIG_PATH -u QT_DEBUG_PLUGINS \
-        -u DBUS_SESSION_BUS_ADDRESS HOME="$session" PULSE_SERVER="unix:$session/runtime/no-sound-server" \
-        XDG_RUNTIME_DIR="$session/runtime" XDG_CONFIG_HOME="$session/config" QT_QPA_PLATFORM=xcb \
-        "$@"
+    clean_env=(-u PIPEWIRE_REMOTE -u SDL_AUDIODRIVER -u AUDIODEV -u ALSA_CONFIG_PATH -u QT_DEBUG_PLUGINS
+        -u DBUS_SESSION_BUS_ADDRESS HOME="$session" PULSE_SERVER="unix:$session/runtime/no-sound-server"
+        XDG_RUNTIME_DIR="$session/runtime" XDG_CONFIG_HOME="$session/config" QT_QPA_PLATFORM=xcb)
 }
 
 # Prints the probe's key=value lines, each prefixed with the run's label.
 measure() {
     local label="$1" sound="$2" program="$3" output="$work/probe.out"
     local log="$work/probe-$label.log"
-    in_clean_session "$sound" "$bench_build/startprobe" "$title" "$press_ms" "$idle_from_ms" "$idle_ms" -- "$program" \
+    prepare_session "$sound"
+    env "${clean_env[@]}" "$bench_build/startprobe" "$title" "$press_ms" "$idle_from_ms" "$idle_ms" -- "$program" \
         >"$output" 2>"$log" &
     probe_pid=$!
     if ! wait "$probe_pid"; then
@@ -191,8 +194,10 @@ mib() {
 # The game's player falls back to SDL's "dummy" driver when the default one opens no device.
 sound_report() {
     local none alsa
-    none="$(in_clean_session none "$bench_build/audiodriver" 2>/dev/null)"
-    alsa="$(in_clean_session alsa-null "$bench_build/audiodriver" 2>/dev/null)"
+    prepare_session none
+    none="$(env "${clean_env[@]}" "$bench_build/audiodriver" 2>/dev/null)"
+    prepare_session alsa-null
+    alsa="$(env "${clean_env[@]}" "$bench_build/audiodriver" 2>/dev/null)"
     echo "Sound, no sound server, no sound card: $none"
     if [[ "$none" == *"opens no output device"* || "$none" == "no SDL audio driver"* ]]; then
         echo "    so the game plays its start sound into SDL's silent, real-time \"dummy\" driver"
