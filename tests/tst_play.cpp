@@ -157,6 +157,17 @@ private slots:
         QCOMPARE(game.color(QStringLiteral("p13")), clRed);
     }
 
+    void enterRunsTheCheck()
+    {
+        Game game;
+        game.start();
+        game.board().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&game.board()));
+        QTest::keyClick(&game.board(), Qt::Key_Return);
+        QCOMPARE(game.journal.first(), checkQuestion(1));
+        QCOMPARE(game.counter(), 2);
+    }
+
     void partlyWhiteRowIsJudged()
     {
         Game game;
