@@ -1,5 +1,7 @@
 #include "sound/SdlSoundPlayer.h"
 
+#include "sound/WaveFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,22 +21,12 @@
 
 namespace {
 
-struct FreeWav {
-    void operator()(Uint8* buffer) const { SDL_FreeWAV(buffer); }
-};
+// A larger file is no sound effect, and reading it would hold up the board.
+constexpr qint64 LargestFile = 16 * 1024 * 1024;
 
-// A decoded WAV file in its own sample format; SDL converts it if the sound card wants another.
-struct Clip {
-    SDL_AudioSpec spec {};
-    std::unique_ptr<Uint8, FreeWav> data;
-    Uint32 size = 0;
-
-    std::chrono::milliseconds duration() const
-    {
-        const auto bytesPerSecond = std::int64_t { spec.freq } * spec.channels * SDL_AUDIO_BITSIZE(spec.format) / 8;
-        return std::chrono::milliseconds { size * std::int64_t { 1000 } / bytesPerSecond };
-    }
-};
+// Long enough that a run of clicks finds SDL's audio still up, short enough that an idle game soon stops
+// waking up for it.
+constexpr std::chrono::seconds IdleBeforeAudioStops { 2 };
 
 // A bare name means the current folder, as for any file a program opens; the game's own sounds are the fallback.
 QString resolved(const QString& fileName)
@@ -43,24 +35,27 @@ QString resolved(const QString& fileName)
     return info.isAbsolute() || info.exists() ? fileName : SoundFolder() + fileName;
 }
 
-std::optional<Clip> loadClip(const QString& path)
+// A pipe or a device has no size to check beforehand, so only a regular file within the cap is read.
+std::optional<PcmSound> loadSound(const QString& path)
 {
-    Clip clip;
-    Uint8* buffer = nullptr;
-    if (!SDL_LoadWAV(QFile::encodeName(path).constData(), &clip.spec, &buffer, &clip.size))
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.isSequential() || file.size() > LargestFile)
         return std::nullopt;
-    clip.data.reset(buffer);
-    const Uint32 frameSize = SDL_AUDIO_BITSIZE(clip.spec.format) / 8 * clip.spec.channels;
-    if (frameSize == 0 || clip.spec.freq <= 0)
-        return std::nullopt;
-    clip.size -= clip.size % frameSize;
-    if (clip.size == 0)
-        return std::nullopt;
+    return parseWave(file.read(file.size()));
+}
+
+// SDL converts the samples when the sound card wants another format, so the file's own one is asked for.
+SDL_AudioSpec specFor(const PcmSound& sound)
+{
+    SDL_AudioSpec spec {};
+    spec.freq = sound.rate;
+    spec.format = sound.sample == PcmSound::Sample::Unsigned8 ? AUDIO_U8 : AUDIO_S16LSB;
+    spec.channels = static_cast<Uint8>(sound.channels);
     // SDL's default of 4096 frames would let a synchronous click overrun by a fifth of a second;
     // about 20 ms per device buffer keeps the wait close to the sound's own length.
-    const auto framesFor20ms = static_cast<unsigned>(clip.spec.freq / 50);
-    clip.spec.samples = static_cast<Uint16>(std::clamp(std::bit_ceil(framesFor20ms), 256U, 8192U));
-    return clip;
+    const auto framesFor20ms = static_cast<unsigned>(sound.rate / 50);
+    spec.samples = static_cast<Uint16>(std::clamp(std::bit_ceil(framesFor20ms), 256U, 8192U));
+    return spec;
 }
 
 } // namespace
@@ -68,12 +63,9 @@ std::optional<Clip> loadClip(const QString& path)
 struct SdlSoundPlayer::Engine {
     struct Request {
         std::uint64_t id = 0;
-        Clip clip;
+        PcmSound sound;
         bool looping = false;
     };
-
-    // SDL's hint list is not thread-safe: setting SDL up or down rewrites it while SDL_LoadWAV reads it.
-    std::mutex sdlSetup;
 
     std::mutex mutex;
     std::condition_variable changed;
@@ -81,49 +73,73 @@ struct SdlSoundPlayer::Engine {
     std::uint64_t endedId = 0;
     std::optional<Request> next;
     Request current;
-    Uint32 position = 0;
+    qsizetype position = 0;
     Uint8 silence = 0;
     bool quitting = false;
+    // Written by the worker thread alone, under the mutex.
+    bool audioStarted = false;
 
     // Touched by the worker thread alone.
-    bool initialised = false;
-    bool audioReady = false;
+    bool audioUnavailable = false;
     SDL_AudioDeviceID device = 0;
 
     std::thread worker;
 
     void run();
+    void startAudio(std::unique_lock<std::mutex>& lock);
+    void stopAudio(std::unique_lock<std::mutex>& lock);
     void closeDevice(std::unique_lock<std::mutex>& lock);
     void start(std::unique_lock<std::mutex>& lock);
-    SDL_AudioDeviceID openDevice(const SDL_AudioSpec& wanted, SDL_AudioSpec& obtained);
+    static SDL_AudioDeviceID openDevice(const SDL_AudioSpec& wanted, SDL_AudioSpec& obtained);
     void end(std::uint64_t id);
     static void SDLCALL feed(void* engine, Uint8* stream, int length);
 };
 
 void SdlSoundPlayer::Engine::run()
 {
-    {
-        const std::lock_guard setup(sdlSetup);
-        // SDL would otherwise catch Ctrl+C and turn it into a quit event nobody reads.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    }
-    audioReady = initialised;
+    // SDL would otherwise catch Ctrl+C and turn it into a quit event nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const auto hasWork = [this] { return quitting || next || (device != 0 && endedId >= current.id); };
     std::unique_lock lock(mutex);
     while (!quitting) {
-        changed.wait(lock, [this] { return quitting || next || (device != 0 && endedId >= current.id); });
+        if (audioStarted && device == 0) {
+            // While SDL's audio is up, its ALSA driver wakes ten times a second to look for new sound cards.
+            if (!changed.wait_for(lock, IdleBeforeAudioStops, hasWork)) {
+                stopAudio(lock);
+                continue;
+            }
+        } else {
+            changed.wait(lock, hasWork);
+        }
         if (device != 0)
             closeDevice(lock);
         if (next && !quitting)
             start(lock);
     }
+    if (audioStarted)
+        stopAudio(lock);
     lock.unlock();
-    if (initialised) {
-        const std::lock_guard setup(sdlSetup);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
     // The worker is not an SDL thread, so SDL would not free its error buffer on its own.
     SDL_TLSCleanup();
+}
+
+// SDL starts and stops with the mutex free: a slow sound server must not hold up play() on the UI thread.
+void SdlSoundPlayer::Engine::startAudio(std::unique_lock<std::mutex>& lock)
+{
+    lock.unlock();
+    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    lock.lock();
+    audioStarted = started;
+    // No driver at all will not appear while the game runs, and trying again would delay every click.
+    audioUnavailable = !started;
+}
+
+void SdlSoundPlayer::Engine::stopAudio(std::unique_lock<std::mutex>& lock)
+{
+    lock.unlock();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    lock.lock();
+    audioStarted = false;
 }
 
 void SdlSoundPlayer::Engine::closeDevice(std::unique_lock<std::mutex>& lock)
@@ -141,12 +157,15 @@ void SdlSoundPlayer::Engine::start(std::unique_lock<std::mutex>& lock)
     current = std::move(*next);
     next.reset();
     position = 0;
-    SDL_AudioSpec wanted = current.clip.spec;
+    if (!audioStarted && !audioUnavailable)
+        startAudio(lock);
+    SDL_AudioSpec wanted = specFor(current.sound);
     wanted.callback = &Engine::feed;
     wanted.userdata = this;
+    const bool canOpen = audioStarted;
     lock.unlock();
     SDL_AudioSpec obtained {};
-    device = audioReady ? openDevice(wanted, obtained) : 0;
+    device = canOpen ? openDevice(wanted, obtained) : 0;
     lock.lock();
     if (device == 0) {
         end(current.id);
@@ -162,12 +181,12 @@ void SdlSoundPlayer::Engine::start(std::unique_lock<std::mutex>& lock)
 SDL_AudioDeviceID SdlSoundPlayer::Engine::openDevice(const SDL_AudioSpec& wanted, SDL_AudioSpec& obtained)
 {
     const auto opened = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (opened != 0 || std::strcmp(SDL_GetCurrentAudioDriver(), "dummy") == 0)
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (opened != 0 || driver == nullptr || std::strcmp(driver, "dummy") == 0)
         return opened;
     // No sound card: the dummy driver plays unheard but in real time, so the game keeps its rhythm.
-    const std::lock_guard setup(sdlSetup);
-    audioReady = SDL_AudioInit("dummy") == 0;
-    return audioReady ? SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0) : 0;
+    // Stopping SDL's audio brings back the default driver, so a sound card plugged in meanwhile is found.
+    return SDL_AudioInit("dummy") == 0 ? SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0) : 0;
 }
 
 void SdlSoundPlayer::Engine::end(std::uint64_t id)
@@ -180,23 +199,24 @@ void SDLCALL SdlSoundPlayer::Engine::feed(void* engine, Uint8* stream, int lengt
 {
     auto& self = *static_cast<Engine*>(engine);
     const std::lock_guard lock(self.mutex);
-    const Request& sound = self.current;
-    auto left = static_cast<Uint32>(length);
-    if (sound.id == self.latestId && self.endedId < sound.id) {
+    const Request& request = self.current;
+    const QByteArray& frames = request.sound.frames;
+    qsizetype left = length;
+    if (request.id == self.latestId && self.endedId < request.id) {
         // The device asks for more after the last bytes went out, so they have been heard.
-        if (self.position == sound.clip.size)
-            self.end(sound.id);
-        while (left > 0 && self.position < sound.clip.size) {
-            const Uint32 count = std::min(left, sound.clip.size - self.position);
-            std::memcpy(stream, sound.clip.data.get() + self.position, count);
+        if (self.position == frames.size())
+            self.end(request.id);
+        while (left > 0 && self.position < frames.size()) {
+            const qsizetype count = std::min(left, frames.size() - self.position);
+            std::memcpy(stream, frames.constData() + self.position, static_cast<std::size_t>(count));
             stream += count;
             left -= count;
             self.position += count;
-            if (sound.looping && self.position == sound.clip.size)
+            if (request.looping && self.position == frames.size())
                 self.position = 0;
         }
     }
-    std::memset(stream, self.silence, left);
+    std::memset(stream, self.silence, static_cast<std::size_t>(left));
 }
 
 SdlSoundPlayer::SdlSoundPlayer()
@@ -217,18 +237,15 @@ SdlSoundPlayer::~SdlSoundPlayer()
 
 void SdlSoundPlayer::play(const QString& fileName, Mode mode)
 {
-    std::optional<Clip> clip;
-    if (!fileName.isEmpty()) {
-        // Decoding here rather than on the worker lets a broken file return at once, whatever is playing.
-        const std::lock_guard setup(engine->sdlSetup);
-        clip = loadClip(resolved(fileName));
-    }
-    const auto waitAtMost = clip ? clip->duration() + std::chrono::seconds { 1 } : std::chrono::milliseconds {};
+    // Reading the file here rather than on the worker lets a broken one return at once, whatever is playing;
+    // our own decoder keeps this thread clear of SDL, which the worker may be busy starting.
+    std::optional<PcmSound> sound = fileName.isEmpty() ? std::nullopt : loadSound(resolved(fileName));
+    const auto waitAtMost = sound ? sound->duration() + std::chrono::seconds { 1 } : std::chrono::milliseconds {};
 
     std::unique_lock lock(engine->mutex);
     const auto id = ++engine->latestId;
-    if (clip) {
-        engine->next = Engine::Request { id, std::move(*clip), mode == Mode::Looping };
+    if (sound) {
+        engine->next = Engine::Request { id, std::move(*sound), mode == Mode::Looping };
     } else {
         engine->next.reset();
         engine->endedId = id;
@@ -244,4 +261,10 @@ bool SdlSoundPlayer::isPlaying() const
 {
     const std::lock_guard lock(engine->mutex);
     return engine->endedId < engine->latestId;
+}
+
+bool SdlSoundPlayer::audioStarted() const
+{
+    const std::lock_guard lock(engine->mutex);
+    return engine->audioStarted;
 }

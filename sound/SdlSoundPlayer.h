@@ -6,9 +6,9 @@
 
 // Plays the game's WAV files through SDL's audio subsystem.
 //
-// All device work happens on a thread of its own, so constructing the player and starting the
-// looping start sound never hold up the first window; the audio device is open only while a sound
-// plays, so an idle game costs no CPU at all.
+// All SDL work happens on a thread of its own, so constructing the player and starting the looping
+// start sound never hold up the first window. The audio device is open only while a sound plays, and
+// SDL's audio stops after a short idle spell, so an idle game costs no CPU at all.
 class SdlSoundPlayer : public SoundPlayer {
 public:
     SdlSoundPlayer();
@@ -20,6 +20,9 @@ public:
 
     // True from a successful play() request until its sound has ended or was replaced.
     bool isPlaying() const;
+
+    // True while SDL's audio is up: from a sound's start until nothing has played for a couple of seconds.
+    bool audioStarted() const;
 
 private:
     struct Engine;
