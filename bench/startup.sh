@@ -17,11 +17,12 @@ game_build="$root/build-bench/game"
 bench_build="$root/build-bench/baseline"
 results="$root/build-bench/startup-runs.txt"
 
-# The about window opens the game; Enter is typed once the 4 s start sound is surely over, and the
-# idle window opens a second later so that the board window's first paint is not counted as idling.
+# The about window opens the game; Enter is typed once the 4 s start sound is surely over. The idle
+# window opens two seconds later, so that neither the board window's first paint nor the sound
+# player shutting SDL's audio down two seconds after the last sound is counted as idling.
 title="Info"
 press_ms=5000
-idle_from_ms=6000
+idle_from_ms=7000
 idle_ms=10000
 
 targets_rss_mib=30
