@@ -45,17 +45,17 @@ std::optional<PcmSound> loadSound(const QString& path)
 }
 
 // SDL converts the samples when the sound card wants another format, so the file's own one is asked for.
-SDL_AudioSpec specFor(const PcmSound& sound)
+SDL_AudioSpec deviceFormatFor(const PcmSound& sound)
 {
-    SDL_AudioSpec spec {};
-    spec.freq = sound.rate;
-    spec.format = sound.sample == PcmSound::Sample::Unsigned8 ? AUDIO_U8 : AUDIO_S16LSB;
-    spec.channels = static_cast<Uint8>(sound.channels);
+    SDL_AudioSpec wanted {};
+    wanted.freq = sound.rate;
+    wanted.format = sound.sample == PcmSound::Sample::Unsigned8 ? AUDIO_U8 : AUDIO_S16LSB;
+    wanted.channels = static_cast<Uint8>(sound.channels);
     // SDL's default of 4096 frames would let a synchronous click overrun by a fifth of a second;
     // about 20 ms per device buffer keeps the wait close to the sound's own length.
     const auto framesFor20ms = static_cast<unsigned>(sound.rate / 50);
-    spec.samples = static_cast<Uint16>(std::clamp(std::bit_ceil(framesFor20ms), 256U, 8192U));
-    return spec;
+    wanted.samples = static_cast<Uint16>(std::clamp(std::bit_ceil(framesFor20ms), 256U, 8192U));
+    return wanted;
 }
 
 } // namespace
@@ -159,7 +159,7 @@ void SdlSoundPlayer::Engine::start(std::unique_lock<std::mutex>& lock)
     position = 0;
     if (!audioStarted && !audioUnavailable)
         startAudio(lock);
-    SDL_AudioSpec wanted = specFor(current.sound);
+    SDL_AudioSpec wanted = deviceFormatFor(current.sound);
     wanted.callback = &Engine::feed;
     wanted.userdata = this;
     const bool canOpen = audioStarted;
