@@ -201,18 +201,26 @@ private slots:
         QCOMPARE(game.counter(), 2);
     }
 
+    void winningSoundsAnnouncesShowsSolutionAndOffersEntry_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("row 2") << 2;
+        QTest::newRow("last row") << 9;
+    }
+
     void winningSoundsAnnouncesShowsSolutionAndOffersEntry()
     {
+        QFETCH(int, row);
         Game game;
         game.start();
-        checkRow(game, 2, Right, {Dialogs::Answer::Yes, Dialogs::Answer::No});
-        QCOMPARE(game.journal, (QStringList {checkQuestion(2), QStringLiteral("sound async: 1.wav"), Won,
+        checkRow(game, row, Right, {Dialogs::Answer::Yes, Dialogs::Answer::No});
+        QCOMPARE(game.journal, (QStringList {checkQuestion(row), QStringLiteral("sound async: 1.wav"), Won,
                                              EntryQuestion}));
-        QCOMPARE(boxes(game, 2), (Row {clLime, clLime, clLime, clLime}));
+        QCOMPARE(boxes(game, row), (Row {clLime, clLime, clLime, clLime}));
         QCOMPARE(solutionCircles(game), (Row {clRed, clBlue, clYellow, clLime}));
         QCOMPARE(game.board().tag(), 300);
         QCOMPARE(game.counter(), 100);
-        QCOMPARE(game.caption(), QStringLiteral("Aktuelle Zeile: 3"));
+        QCOMPARE(game.caption(), QStringLiteral("Aktuelle Zeile: %1").arg(row + 1));
     }
 
     void winningEntryTakesTheWinningRowAsScore()
@@ -261,15 +269,6 @@ private slots:
         QCOMPARE(game.board().tag(), 0);
     }
 
-    void winningInRowNineIsAWin()
-    {
-        Game game;
-        game.start();
-        checkRow(game, 9, Right, {Dialogs::Answer::Yes, Dialogs::Answer::No});
-        QCOMPARE(game.journal, (QStringList {checkQuestion(9), QStringLiteral("sound async: 1.wav"), Won,
-                                             EntryQuestion}));
-    }
-
     // A finished game must not be announced again, least of all a win as a loss.
     void checkingAfterTheEndChangesNothing_data()
     {
@@ -283,10 +282,7 @@ private slots:
         QFETCH(bool, won);
         Game game;
         game.start();
-        playUntilRow(game, won ? 1 : 9);
-        game.paintRow(game.counter(), won ? Right : Wrong);
-        game.dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::No};
-        game.check();
+        checkRow(game, won ? 1 : 9, won ? Right : Wrong, {Dialogs::Answer::Yes, Dialogs::Answer::No});
         const QString captionAtEnd = game.caption();
         const Row solutionAtEnd = solutionCircles(game);
         game.journal.clear();
