@@ -1,9 +1,8 @@
-#include "app/GameWindows.h"
-#include "board/Forms.h"
-#include "board/Random.h"
-#include "board/steck.h"
-#include "sound/SdlSoundPlayer.h"
-#include "toolkit/QtDialogs.h"
+#include "GameApplication.h"
+#include "QtDialogs.h"
+#include "Random.h"
+#include "SdlSoundPlayer.h"
+#include "steck.h"
 
 #include <QApplication>
 
@@ -16,7 +15,7 @@ int main(int argc, char* argv[])
     QtDialogs dialogs;
     SdlSoundPlayer sound;
     ClockRandom random;
-    GameWindows windows({dialogs, sound, random});
-    Tupfolino->show();
+    GameApplication game({dialogs, sound, random});
+    game.Tupfolino->show();
     return QApplication::exec();
 }

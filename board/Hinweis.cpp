@@ -1,12 +1,12 @@
-#include "board/Hinweis.h"
+#include "Hinweis.h"
 
-#include "board/Forms.h"
-#include "board/steck.h"
-#include "toolkit/Controls.h"
-#include "toolkit/Dialogs.h"
+#include "BoardView.h"
+#include "Controls.h"
+#include "Dialogs.h"
 
-Topt::Topt(Dialogs& dialogs)
+Topt::Topt(Dialogs& dialogs, BoardView& board)
     : dialogs_(dialogs)
+    , board_(board)
 {
     setUpForm(*this, QStringLiteral("opt"), QStringLiteral("Hinweis"));
     placeOnScreen(*this, QPoint(196, 174), QSize(317, 230));
@@ -41,18 +41,18 @@ Topt::Topt(Dialogs& dialogs)
 
 void Topt::Shape1MouseUp(TShape* sender)
 {
-    const int counter = Tupfolino->rowCounter();
+    const int counter = board_.rowCounter();
     if (counter >= 9 || counter < 7) {
         dialogs_.message(QStringLiteral("Die aktive Zeile liegt nicht im richtigen Bereich"));
         return;
     }
     const int position = sender->tag();
-    sender->setBrushColor(Tupfolino->solution(position));
+    sender->setBrushColor(board_.solution(position));
     if (dialogs_.confirmation(QStringLiteral(
             "Sollen die oberen Kreise im Hauptfenster auch eingefärbt werden (es geht auch manuel)?"))
         == Dialogs::Answer::Yes)
-        component<TShape>(*Tupfolino, QStringLiteral("L%1").arg(position)).setBrushColor(sender->brushColor());
-    Tupfolino->advanceRow();
+        board_.paintSolutionCircle(position, sender->brushColor());
+    board_.advanceRow();
 }
 
 void Topt::Button1Click()

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class BoardView;
 class Dialogs;
 class TShape;
 
@@ -9,11 +10,14 @@ class TShape;
 class Topt : public QDialog {
     Q_OBJECT
 public:
-    explicit Topt(Dialogs& dialogs);
+    Topt(Dialogs& dialogs, BoardView& board);
 
 private:
+    // One of the four circles released, by any mouse button: reveals its code position for a row.
     void Shape1MouseUp(TShape* sender);
+    // "OK": closes the window.
     void Button1Click();
 
     Dialogs& dialogs_;
+    BoardView& board_;
 };

@@ -1,16 +1,13 @@
-#include "board/steck.h"
+#include "steck.h"
 
-#include "board/Forms.h"
-#include "board/Hinweis.h"
-#include "board/Random.h"
-#include "info/BoardPicture.h"
-#include "info/Hilfe.h"
-#include "info/Info.h"
-#include "scores/Hig.h"
-#include "scores/ScoreEntry.h"
-#include "sound/SoundPlayer.h"
-#include "toolkit/Dialogs.h"
-#include "toolkit/Registry.h"
+#include "BoardPicture.h"
+#include "Controls.h"
+#include "Dialogs.h"
+#include "Random.h"
+#include "Registry.h"
+#include "ScoreEntry.h"
+#include "SoundPlayer.h"
+#include "WindowOpener.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -21,8 +18,6 @@
 #include <QTimer>
 
 #include <algorithm>
-
-std::unique_ptr<TRegistry> ScoreRegistry;
 
 namespace {
 
@@ -68,19 +63,13 @@ protected:
     }
 };
 
-void bringToFront(QWidget& window)
-{
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-
 } // namespace
 
-TTupfolino::TTupfolino(Dialogs& dialogs, SoundPlayer& sound, RandomSource& random)
+TTupfolino::TTupfolino(Dialogs& dialogs, SoundPlayer& sound, RandomSource& random, WindowOpener& windows)
     : dialogs_(dialogs)
     , sound_(sound)
     , random_(random)
+    , windows_(windows)
 {
     setUpForm(*this, QStringLiteral("Tupfolino"), QStringLiteral("Tupfolino"));
     setWindowIcon(QIcon(boardPicture(QSize(32, 32))));
@@ -97,10 +86,7 @@ TTupfolino::TTupfolino(Dialogs& dialogs, SoundPlayer& sound, RandomSource& rando
     Timer1->start();
 }
 
-TTupfolino::~TTupfolino()
-{
-    ScoreRegistry.reset();
-}
+TTupfolino::~TTupfolino() = default;
 
 template <class Handler>
 void TTupfolino::handle(Handler&& handler)
@@ -223,6 +209,11 @@ void TTupfolino::setRowCounter(int counter)
     az->setTag(counter);
 }
 
+void TTupfolino::paintSolutionCircle(int position, TColor color)
+{
+    component<TShape>(*this, solutionName(position)).setBrushColor(color);
+}
+
 void TTupfolino::advanceRow()
 {
     setRowCounter(rowCounter() + 1);
@@ -253,7 +244,7 @@ Row TTupfolino::rowColors(int first) const
 void TTupfolino::showSolution()
 {
     for (int k = 1; k <= CodeLength; ++k)
-        component<TShape>(*this, solutionName(k)).setBrushColor(solution(k));
+        paintSolutionCircle(k, solution(k));
 }
 
 void TTupfolino::showEvent(QShowEvent* event)
@@ -275,7 +266,7 @@ void TTupfolino::FormShow()
     sound_.play(SoundFolder() + QStringLiteral("Start.wav"), SoundPlayer::Mode::Looping);
     ScoreRegistry = std::make_unique<TRegistry>();
     nsClick();
-    dialogs_.showModal(*Infof);
+    windows_.showAbout();
 }
 
 void TTupfolino::Timer1Timer()
@@ -314,22 +305,22 @@ void TTupfolino::Beenden1Click()
 
 void TTupfolino::Hinweis1Click()
 {
-    bringToFront(*opt);
+    windows_.showHint();
 }
 
 void TTupfolino::Highscors1Click()
 {
-    bringToFront(*Form1);
+    windows_.showHighScores();
 }
 
 void TTupfolino::Hilfe2Click()
 {
-    dialogs_.showModal(*Hilf);
+    windows_.showHelp();
 }
 
 void TTupfolino::Info1Click()
 {
-    dialogs_.showModal(*Infof);
+    windows_.showAbout();
 }
 
 void TTupfolino::p9MouseUp(TShape* sender)
@@ -364,7 +355,7 @@ void TTupfolino::BitBtn1Click()
         == Dialogs::Answer::No)
         return;
 
-    const int first = CodeLength * row - 3;
+    const int first = firstCircleOfRow(row);
     advanceRow();
     const Row verdicts = judgeRow(rowColors(first), Solution);
     for (int k = 0; k < CodeLength; ++k)

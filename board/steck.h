@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/Rules.h"
-#include "toolkit/Controls.h"
+#include "BoardView.h"
+#include "Rules.h"
 
 #include <QMainWindow>
 
@@ -11,25 +11,27 @@ class Dialogs;
 class QTimer;
 class RandomSource;
 class SoundPlayer;
+class TBitBtn;
+class TLabel;
 class TRegistry;
-
-// Serves the high-score entry after a win; created when the board is first shown.
-extern std::unique_ptr<TRegistry> ScoreRegistry;
+class TShape;
+class TSpeedButton;
+class WindowOpener;
 
 // The game board. A game's whole state lives in its controls: the fill colours of the circles
 // and boxes, the row counter in the tag of `az`, the win marker in the window's own tag, and
 // the secret code in `Solution`.
-class TTupfolino : public QMainWindow {
+class TTupfolino : public QMainWindow, public BoardView {
     Q_OBJECT
 public:
-    TTupfolino(Dialogs& dialogs, SoundPlayer& sound, RandomSource& random);
+    TTupfolino(Dialogs& dialogs, SoundPlayer& sound, RandomSource& random, WindowOpener& windows);
     ~TTupfolino() override;
 
     int tag() const { return tag_; }
-    int rowCounter() const;
-    TColor solution(int position) const { return Solution[position - 1]; }
-    // Moves the active row on by one: a checked row and a row bought with a hint alike.
-    void advanceRow();
+    int rowCounter() const override;
+    TColor solution(int position) const override { return Solution[position - 1]; }
+    void paintSolutionCircle(int position, TColor color) override;
+    void advanceRow() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -46,23 +48,37 @@ private:
     Row rowColors(int first) const;
     void showSolution();
 
+    // The window's first showing: start sound, store access, first game, about window.
     void FormShow();
+    // Four seconds after start-up: ends the looping start sound.
     void Timer1Timer();
+    // "Neues Spiel", and the first game at start-up: clears the board and draws a code.
     void nsClick();
+    // "Beenden": closes the board, which ends the program.
     void Beenden1Click();
+    // "Hinweis": shows the hint window.
     void Hinweis1Click();
+    // "Highscors": shows the high-score list.
     void Highscors1Click();
+    // "Hilfe": shows the rules.
     void Hilfe2Click();
+    // "Info": shows the about window.
     void Info1Click();
+    // A guess circle released, by any mouse button: paints it if its row is the active one.
     void p9MouseUp(TShape* sender);
+    // A solution circle released: paints it, whatever the row.
     void L1MouseUp(TShape* sender);
+    // The check button: judges the active row and announces a win or a loss.
     void BitBtn1Click();
 
     Dialogs& dialogs_;
     SoundPlayer& sound_;
     RandomSource& random_;
+    WindowOpener& windows_;
     int tag_ = 0;
     Row Solution {};
+    // Serves every high-score entry of the run; made when the board is first shown.
+    std::unique_ptr<TRegistry> ScoreRegistry;
 
     TLabel* az;
     TSpeedButton* red;

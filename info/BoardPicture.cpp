@@ -1,6 +1,6 @@
-#include "info/BoardPicture.h"
+#include "BoardPicture.h"
 
-#include "toolkit/Colors.h"
+#include "Controls.h"
 
 #include <QPainter>
 
@@ -11,18 +11,18 @@ namespace {
 constexpr int rowCount = 5;
 constexpr int columnCount = 4;
 constexpr std::array<TColor, 5> paletteColors { clRed, clBlue, clYellow, clLime, clFuchsia };
-constexpr TColor boardGround = 0xC0C0C0;
-constexpr TColor dotRim = 0x606060;
+const QColor boardGround(0xC0, 0xC0, 0xC0);
+const QColor dotRim(0x60, 0x60, 0x60);
 
 } // namespace
 
 QPixmap boardPicture(QSize size)
 {
     QPixmap picture(size);
-    picture.fill(toQColor(boardGround));
+    picture.fill(boardGround);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(toQColor(dotRim), 0.6));
+    painter.setPen(QPen(dotRim, 0.6));
     const qreal cellWidth = qreal(size.width()) / columnCount;
     const qreal cellHeight = qreal(size.height()) / rowCount;
     const qreal diameter = 0.8 * qMin(cellWidth, cellHeight);

@@ -1,6 +1,6 @@
-#include "info/Hilfe.h"
+#include "Hilfe.h"
 
-#include "toolkit/Controls.h"
+#include "Controls.h"
 
 #include <array>
 

@@ -9,5 +9,6 @@ public:
     explicit THilf(QWidget* parent = nullptr);
 
 private:
+    // "OK": closes the window.
     void BitBtn2Click();
 };

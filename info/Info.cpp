@@ -1,7 +1,7 @@
-#include "info/Info.h"
+#include "Info.h"
 
-#include "info/BoardPicture.h"
-#include "toolkit/Controls.h"
+#include "BoardPicture.h"
+#include "Controls.h"
 
 #include <QScreen>
 

@@ -10,5 +10,6 @@ public:
     explicit TInfof(QWidget* parent = nullptr);
 
 private:
+    // "OK": closes the window.
     void OKButtonClick();
 };

@@ -1,9 +1,9 @@
-#include "scores/Hig.h"
+#include "Hig.h"
 
-#include "scores/ScoreList.h"
-#include "toolkit/Controls.h"
-#include "toolkit/Dialogs.h"
-#include "toolkit/Registry.h"
+#include "ScoreList.h"
+#include "Controls.h"
+#include "Dialogs.h"
+#include "Registry.h"
 
 #include <QShowEvent>
 

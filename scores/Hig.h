@@ -16,7 +16,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Each showing by the game: reads the list afresh into the table.
     void FormShow();
+    // The close button.
     void BitBtn1Click();
 
     Dialogs& dialogs_;

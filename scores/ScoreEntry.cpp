@@ -1,27 +1,20 @@
-#include "scores/ScoreEntry.h"
+#include "ScoreEntry.h"
 
-#include "scores/ScoreList.h"
-#include "toolkit/Dialogs.h"
-#include "toolkit/Registry.h"
+#include "Dialogs.h"
+#include "Registry.h"
+#include "ScoreList.h"
+
+#include <algorithm>
 
 namespace {
 
-int storedScore(const QString& entry)
+// The stored list from rank 1 up to its first missing rank.
+QStringList storedEntries(const TRegistry& registry)
 {
-    const QString text = scoreText(entry);
-    bool ok = false;
-    const int score = text.toInt(&ok, 10);
-    if (!ok)
-        throw ToolkitError(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
-    return score;
-}
-
-void writeEntry(TRegistry& registry, Dialogs& dialogs, int rank, int score)
-{
-    const QString name = dialogs.prompt(QStringLiteral("Tupfolino"), QStringLiteral("Bitte geben Sie ihren Namen ein."),
-                                        QStringLiteral("inkognito"));
-    registry.writeString(rankValueName(rank), entryText(name, score));
-    registry.sync();
+    QStringList entries;
+    for (int rank = 1; rank <= MaxHighScores && registry.valueExists(rankValueName(rank)); ++rank)
+        entries << registry.readString(rankValueName(rank));
+    return entries;
 }
 
 } // namespace
@@ -29,19 +22,15 @@ void writeEntry(TRegistry& registry, Dialogs& dialogs, int rank, int score)
 void enterHighScore(TRegistry& registry, Dialogs& dialogs, int score)
 {
     registry.openKey(highScoreKey(), true);
-    for (int rank = 1; rank <= MaxHighScores; ++rank) {
-        if (!registry.valueExists(rankValueName(rank))) {
-            writeEntry(registry, dialogs, rank, score);
-            return;
-        }
-        // A tie stays above the new entry.
-        if (storedScore(registry.readString(rankValueName(rank))) > score) {
-            for (int below = MaxHighScores - 1; below >= rank; --below) {
-                if (registry.valueExists(rankValueName(below)))
-                    registry.writeString(rankValueName(below + 1), registry.readString(rankValueName(below)));
-            }
-            writeEntry(registry, dialogs, rank, score);
-            return;
-        }
-    }
+    const QStringList entries = storedEntries(registry);
+    const std::optional<int> rank = rankOf(entries, score);
+    if (!rank)
+        return;
+    // Worse entries move down one rank, and the tenth drops out.
+    for (int below = std::min<int>(entries.size(), MaxHighScores - 1); below >= *rank; --below)
+        registry.writeString(rankValueName(below + 1), entries[below - 1]);
+    const QString name = dialogs.prompt(QStringLiteral("Tupfolino"), QStringLiteral("Bitte geben Sie ihren Namen ein."),
+                                        QStringLiteral("inkognito"));
+    registry.writeString(rankValueName(*rank), entryText(name, score));
+    registry.sync();
 }

@@ -1,6 +1,6 @@
-#include "sound/SdlSoundPlayer.h"
+#include "SdlSoundPlayer.h"
 
-#include "sound/WaveFile.h"
+#include "WaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,8 @@
-#include "doubles/Game.h"
+#include "Game.h"
 
-#include "board/Hinweis.h"
-#include "info/Info.h"
-#include "scores/Hig.h"
-#include "sound/SoundPlayer.h"
+#include "Hilfe.h"
+#include "Info.h"
+#include "SoundPlayer.h"
 
 #include <QMenuBar>
 #include <QTimer>
@@ -16,22 +15,21 @@ private slots:
     {
         Game game;
         game.queueCode({5, 4, 3, 2});
-        GameWindows windows({game.dialogs, game.sound, game.random});
+        GameApplication& app = game.create();
         QString captionWhileAboutOpen;
         bool boardOnScreenWhileAboutOpen = true;
         game.dialogs.onShowModal = [&](QDialog&) {
             captionWhileAboutOpen = game.caption();
-            boardOnScreenWhileAboutOpen = Tupfolino->windowHandle() && Tupfolino->windowHandle()->isVisible();
+            boardOnScreenWhileAboutOpen = game.board().windowHandle() && game.board().windowHandle()->isVisible();
         };
-        Tupfolino->show();
+        game.board().show();
 
         QCOMPARE(game.journal, (QStringList {QStringLiteral("sound loop: ") + SoundFolder() + QStringLiteral("Start.wav"),
                                              QStringLiteral("modal: Infof")}));
         QCOMPARE(captionWhileAboutOpen, QStringLiteral("Aktuelle Zeile: 1"));
         QVERIFY(!boardOnScreenWhileAboutOpen);
-        QCOMPARE((Row {Tupfolino->solution(1), Tupfolino->solution(2), Tupfolino->solution(3), Tupfolino->solution(4)}),
-                 (Row {clFuchsia, clLime, clYellow, clBlue}));
-        QVERIFY(!Infof->isVisible() && !opt->isVisible() && !Form1->isVisible());
+        QCOMPARE(game.code(), (Row {clFuchsia, clLime, clYellow, clBlue}));
+        QVERIFY(!app.Infof->isVisible() && !app.Hilf->isVisible() && !app.opt->isVisible() && !app.Form1->isVisible());
     }
 
     void timerEndsStartSoundOnce()
@@ -72,8 +70,7 @@ private slots:
         QCOMPARE(game.counter(), 1);
         QCOMPARE(game.caption(), QStringLiteral("Aktuelle Zeile: 1"));
         QCOMPARE(game.board().tag(), 0);
-        QCOMPARE((Row {Tupfolino->solution(1), Tupfolino->solution(2), Tupfolino->solution(3), Tupfolino->solution(4)}),
-                 (Row {clBlue, clBlue, clFuchsia, clRed}));
+        QCOMPARE(game.code(), (Row {clBlue, clBlue, clFuchsia, clRed}));
         QCOMPARE(game.random.randomizeCalls, 3);
     }
 
@@ -85,7 +82,7 @@ private slots:
         for (int round = 0; round < 200; ++round) {
             game.menu("ns");
             for (int k = 1; k <= CodeLength; ++k)
-                seen[k - 1] << Tupfolino->solution(k);
+                seen[k - 1] << game.board().solution(k);
         }
         for (const auto& colors : seen)
             QCOMPARE(colors, (QSet<TColor> {clRed, clBlue, clYellow, clLime, clFuchsia}));
@@ -190,12 +187,43 @@ private slots:
         QCOMPARE(game.journal, (QStringList {QStringLiteral("modal: Hilf"), QStringLiteral("modal: Infof")}));
         game.menu("Hinweis1");
         game.menu("Highscors1");
-        QVERIFY(opt->isVisible());
-        QVERIFY(Form1->isVisible());
-        QCOMPARE(opt->windowTitle(), QStringLiteral("Hinweis"));
-        QVERIFY(Tupfolino->isVisible());
+        QVERIFY(game.hint().isVisible());
+        QVERIFY(game.highScores().isVisible());
+        QCOMPARE(game.hint().windowTitle(), QStringLiteral("Hinweis"));
+        QVERIFY(game.board().isVisible());
         game.menu("Beenden1");
-        QVERIFY(!Tupfolino->isVisible());
+        QVERIFY(!game.board().isVisible());
+    }
+
+    void onlyClosingTheBoardEndsTheGame_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("board") << "Tupfolino" << true;
+        QTest::newRow("hint window") << "opt" << false;
+        QTest::newRow("high-score window") << "Form1" << false;
+    }
+
+    // The hint and high-score windows are top-level windows too, yet only the board may end the program.
+    void onlyClosingTheBoardEndsTheGame()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, ends);
+        Game game;
+        game.start();
+        game.menu("Hinweis1");
+        game.menu("Highscors1");
+        const QList<QWidget*> windows {&game.board(), &game.hint(), &game.highScores()};
+        QWidget* closing = *std::ranges::find(windows, window, &QObject::objectName);
+        // The program's own event loop tells which way it went: quitting returns 0, the time-out 1.
+        QTimer::singleShot(0, closing, &QWidget::close);
+        QTimer timeOut;
+        timeOut.setSingleShot(true);
+        connect(&timeOut, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        timeOut.start(2000);
+        QCOMPARE(QCoreApplication::exec() == 0, ends);
+        QVERIFY(!closing->isVisible());
+        QCOMPARE(game.board().isVisible(), !ends);
     }
 };
 

@@ -1,11 +1,11 @@
-#include "scores/Hig.h"
-#include "scores/ScoreEntry.h"
-#include "scores/ScoreList.h"
-#include "toolkit/Controls.h"
-#include "toolkit/Registry.h"
+#include "Hig.h"
+#include "ScoreEntry.h"
+#include "ScoreList.h"
+#include "Controls.h"
+#include "Registry.h"
 
 #include "TemporaryStore.h"
-#include "doubles/ScriptedDialogs.h"
+#include "ScriptedDialogs.h"
 
 #include <QFileInfo>
 #include <QTest>
@@ -24,15 +24,6 @@ class TestHighScoreWindow : public QObject {
     QString caption(const QString& label) const { return component<TLabel>(*window_, label).text(); }
     QString name(int rank) const { return caption(QStringLiteral("n%1").arg(rank)); }
     QString score(int rank) const { return caption(QStringLiteral("p%1").arg(rank)); }
-
-    void storeList(const QStringList& entries)
-    {
-        TRegistry registry;
-        registry.openKey(highScoreKey(), true);
-        for (int rank = 1; rank <= entries.size(); ++rank)
-            registry.writeString(rankValueName(rank), entries.at(rank - 1));
-        registry.sync();
-    }
 
     void closeWindow() { component<TBitBtn>(*window_, QStringLiteral("BitBtn1")).click(); }
 
@@ -85,7 +76,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, score);
 
-        storeList({ entry });
+        store_->writeList({ entry });
         window_->show();
         QCOMPARE(this->name(1), name);
         QCOMPARE(this->score(1), score);
@@ -95,7 +86,7 @@ private slots:
 
     void readsListAgainWhenShownAgain()
     {
-        storeList({ QStringLiteral("Anna}5"), QStringLiteral("Ben}6") });
+        store_->writeList({ QStringLiteral("Anna}5"), QStringLiteral("Ben}6") });
         window_->show();
         closeWindow();
         QVERIFY(!window_->isVisible());
@@ -111,9 +102,9 @@ private slots:
 
     void raisingAnOpenWindowKeepsWhatItShows()
     {
-        storeList({ QStringLiteral("Anna}5") });
+        store_->writeList({ QStringLiteral("Anna}5") });
         window_->show();
-        storeList({ QStringLiteral("Ben}2") });
+        store_->writeList({ QStringLiteral("Ben}2") });
         window_->show();
         window_->raise();
         window_->activateWindow();
@@ -123,7 +114,7 @@ private slots:
 
     void missingValuesKeepEarlierCaptions()
     {
-        storeList({ QStringLiteral("Anna}5"), QStringLiteral("Ben}6"), QStringLiteral("Cem}7") });
+        store_->writeList({ QStringLiteral("Anna}5"), QStringLiteral("Ben}6"), QStringLiteral("Cem}7") });
         window_->show();
         closeWindow();
         // Changed by hand: the list is down to one entry.

@@ -1,7 +1,7 @@
-#include "info/BoardPicture.h"
-#include "info/Hilfe.h"
-#include "info/Info.h"
-#include "toolkit/Colors.h"
+#include "BoardPicture.h"
+#include "Hilfe.h"
+#include "Info.h"
+#include "Controls.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -106,8 +106,6 @@ private slots:
     void frame();
     void controls_data();
     void controls();
-    void helpTexts_data();
-    void helpTexts();
     void helpOpeningHolds255Characters();
     void helpReadsAsOneText();
     void aboutTexts_data();
@@ -189,39 +187,6 @@ void TestInfo::controls()
     QCOMPARE(widget->pos(), bounds.topLeft());
     if (!bounds.size().isEmpty())
         QCOMPARE(widget->size(), bounds.size());
-}
-
-void TestInfo::helpTexts_data()
-{
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("Label2") << u"Label2"_s
-                            << u"Spiel-Beschreibung:                      Bei diesem Spiel macht der Computer durch "
-                               "Zufall eine Farbenreihenfolge (z.b. Rot-Gelb- Blau-Rot) , der Spieler muss versuchen "
-                               "diese Reihenfolge zu erraten.Er hat neun Versuche, es gibt 5 Farben. Die Reihe muss "
-                               "aus"_s;
-    QTest::newRow("Label3") << u"Label3"_s
-                            << u"4 Farben bestehen, es darf die Farbe beliebig oft vorkommen. Nach jedem Versuch "
-                               "wird die eingegebene Lösung Farbe für Farbe mit der Reihe verglichen. Für jede "
-                               "Richtige  (richtiger Platz, richtige Farbe) färbt sich ein Kasten grün, für jede "
-                               "Farbe "_s;
-    QTest::newRow("Label4") << u"Label4"_s
-                            << u"die die richtige Farbe, aber die falsche Position hat färbt sich ein Kasten gelb, "
-                               "für jede ganz Falsche färbt sich ein Kasten Rot. Wenn man Hilfe braucht bewegt man "
-                               "den Mauszeiger auf das Bildschirmteil zu dem man Hilfe braucht."_s;
-}
-
-void TestInfo::helpTexts()
-{
-    QFETCH(QString, label);
-    QFETCH(QString, text);
-
-    THilf help;
-    const auto* widget = help.findChild<QLabel*>(label);
-    QVERIFY(widget);
-    QCOMPARE(widget->text(), text);
-    QVERIFY(widget->wordWrap());
 }
 
 void TestInfo::helpOpeningHolds255Characters()

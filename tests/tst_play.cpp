@@ -1,7 +1,6 @@
-#include "doubles/Game.h"
+#include "Game.h"
 
-#include "board/Hinweis.h"
-#include "toolkit/Registry.h"
+#include "Registry.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ Row boxes(Game& game, int row)
 {
     Row colors;
     for (int k = 0; k < CodeLength; ++k)
-        colors[k] = game.color(QStringLiteral("Shape%1").arg(4 * row - 3 + k));
+        colors[k] = game.color(QStringLiteral("Shape%1").arg(firstCircleOfRow(row) + k));
     return colors;
 }
 
@@ -48,7 +47,7 @@ Row solutionCircles(Game& game)
     return colors;
 }
 
-// Plays wrong rows until the given row is the active one.
+// Plays wrong rows until the given row is the active one; row 10 ends the game lost.
 void playUntilRow(Game& game, int row)
 {
     for (int r = game.counter(); r < row; ++r) {
@@ -68,10 +67,10 @@ void checkRow(Game& game, int row, const QList<const char*>& buttons, const QLis
     game.check();
 }
 
-TShape& hintCircle(int position)
+TShape& hintCircle(Game& game, int position)
 {
     static const char* const names[] = {"Shape1", "Shape4", "Shape3", "Shape2"};
-    return component<TShape>(*opt, QLatin1String(names[position - 1]));
+    return component<TShape>(game.hint(), QLatin1String(names[position - 1]));
 }
 
 } // namespace
@@ -101,28 +100,26 @@ private slots:
 
     void paintingAnotherRowIsRefused_data()
     {
-        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("playUntil");
         QTest::addColumn<QString>("circle");
-        QTest::newRow("earlier row") << 3 << "p5";
-        QTest::newRow("later row") << 3 << "p13";
-        QTest::newRow("game over") << 100 << "p1";
+        QTest::addColumn<int>("counter");
+        QTest::newRow("earlier row") << 3 << "p5" << 3;
+        QTest::newRow("later row") << 3 << "p13" << 3;
+        QTest::newRow("game over") << 10 << "p36" << 100;
     }
 
     void paintingAnotherRowIsRefused()
     {
-        QFETCH(int, row);
+        QFETCH(int, playUntil);
         QFETCH(QString, circle);
+        QFETCH(int, counter);
         Game game;
         game.start();
-        if (row == 100) {
-            game.paintRow(1, Right);
-            game.check();
-        }
-        playUntilRow(game, qMin(row, 9));
+        playUntilRow(game, playUntil);
         const TColor before = game.color(circle);
         game.select("blue");
         game.click(circle);
-        QCOMPARE(game.journal, QStringList {refusal(row)});
+        QCOMPARE(game.journal, QStringList {refusal(counter)});
         QCOMPARE(game.color(circle), before);
     }
 
@@ -295,27 +292,24 @@ private slots:
 
     void hintIsRefusedOutsideRowsSevenAndEight_data()
     {
+        QTest::addColumn<int>("playUntil");
         QTest::addColumn<int>("row");
-        QTest::newRow("6") << 6;
-        QTest::newRow("9") << 9;
-        QTest::newRow("100") << 100;
+        QTest::newRow("6") << 6 << 6;
+        QTest::newRow("9") << 9 << 9;
+        QTest::newRow("game over") << 10 << 100;
     }
 
     void hintIsRefusedOutsideRowsSevenAndEight()
     {
+        QFETCH(int, playUntil);
         QFETCH(int, row);
         Game game;
         game.start();
-        playUntilRow(game, qMin(row, 9));
-        if (row == 100) {
-            game.paintRow(9, Wrong);
-            game.check();
-            game.journal.clear();
-        }
+        playUntilRow(game, playUntil);
         const QString caption = game.caption();
-        QTest::mouseClick(&hintCircle(3), Qt::LeftButton);
+        QTest::mouseClick(&hintCircle(game, 3), Qt::LeftButton);
         QCOMPARE(game.journal, QStringList {OutOfRange});
-        QCOMPARE(hintCircle(3).brushColor(), clWhite);
+        QCOMPARE(hintCircle(game, 3).brushColor(), clWhite);
         QCOMPARE(game.counter(), row);
         QCOMPARE(game.caption(), caption);
     }
@@ -337,9 +331,9 @@ private slots:
         game.start();
         playUntilRow(game, 7);
         game.dialogs.answers = {answer};
-        QTest::mouseClick(&hintCircle(3), Qt::RightButton);
+        QTest::mouseClick(&hintCircle(game, 3), Qt::RightButton);
         QCOMPARE(game.journal, QStringList {CopyQuestion});
-        QCOMPARE(hintCircle(3).brushColor(), clYellow);
+        QCOMPARE(hintCircle(game, 3).brushColor(), clYellow);
         QCOMPARE(game.color(QStringLiteral("L3")), solutionCircle);
         QCOMPARE(game.counter(), 8);
         QCOMPARE(game.caption(), QStringLiteral("Aktuelle Zeile: 8"));
@@ -353,11 +347,11 @@ private slots:
         Game game;
         game.start();
         playUntilRow(game, 7);
-        QTest::mouseClick(&hintCircle(2), Qt::LeftButton);
-        QTest::mouseClick(&hintCircle(2), Qt::LeftButton);
-        QCOMPARE(hintCircle(2).brushColor(), clBlue);
+        QTest::mouseClick(&hintCircle(game, 2), Qt::LeftButton);
+        QTest::mouseClick(&hintCircle(game, 2), Qt::LeftButton);
+        QCOMPARE(hintCircle(game, 2).brushColor(), clBlue);
         QCOMPARE(game.counter(), 9);
-        QTest::mouseClick(&hintCircle(1), Qt::LeftButton);
+        QTest::mouseClick(&hintCircle(game, 1), Qt::LeftButton);
         QCOMPARE(game.journal.last(), OutOfRange);
         game.paintRow(9, Wrong);
         game.journal.clear();
@@ -370,24 +364,24 @@ private slots:
         Game game;
         game.start();
         playUntilRow(game, 7);
-        QTest::mouseClick(&hintCircle(4), Qt::LeftButton);
+        QTest::mouseClick(&hintCircle(game, 4), Qt::LeftButton);
         game.menu("ns");
-        QCOMPARE(hintCircle(4).brushColor(), clLime);
+        QCOMPARE(hintCircle(game, 4).brushColor(), clLime);
     }
 
     void hintWindowIsLaidOut()
     {
         Game game;
         game.start();
-        QCOMPARE(opt->size(), QSize(317, 230));
+        QCOMPARE(game.hint().size(), QSize(317, 230));
         const int lefts[] = {24, 104, 176, 248};
         for (int position = 1; position <= CodeLength; ++position) {
-            QCOMPARE(hintCircle(position).tag(), position);
-            QCOMPARE(hintCircle(position).geometry().left(), lefts[position - 1]);
+            QCOMPARE(hintCircle(game, position).tag(), position);
+            QCOMPARE(hintCircle(game, position).geometry().left(), lefts[position - 1]);
         }
         game.menu("Hinweis1");
-        QTest::mouseClick(&component<TButton>(*opt, QStringLiteral("Button1")), Qt::LeftButton);
-        QVERIFY(!opt->isVisible());
+        QTest::mouseClick(&component<TButton>(game.hint(), QStringLiteral("Button1")), Qt::LeftButton);
+        QVERIFY(!game.hint().isVisible());
     }
 };
 

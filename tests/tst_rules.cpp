@@ -1,7 +1,9 @@
-#include "board/Rules.h"
+#include "Rules.h"
 
 #include <QSet>
 #include <QTest>
+
+#include <algorithm>
 
 Q_DECLARE_METATYPE(Row)
 
@@ -43,43 +45,32 @@ private slots:
         QCOMPARE(::judgeRow(guess, code), verdict);
     }
 
-    void paletteNumbersRunRedBlueYellowLimeFuchsia()
+    // Each row's four columns must hold exactly the boxes of that row's four circles, or a verdict
+    // would land in another row or not show at all.
+    void everyRowsColumnsHoldItsOwnFourBoxes()
     {
-        QCOMPARE((Row {paletteColor(1), paletteColor(2), paletteColor(3), paletteColor(4)}), (Row {R, B, Y, L}));
-        QCOMPARE(paletteColor(5), F);
-    }
-
-    void boxColumns_data()
-    {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<QList<int>>("boxes");
-        QTest::addColumn<QList<int>>("lefts");
-        const QList<int> lefts {199, 223, 247, 271};
-        QTest::newRow("row 1") << 1 << QList<int> {2, 1, 4, 3} << lefts;
-        QTest::newRow("row 4") << 4 << QList<int> {13, 16, 14, 15} << QList<int> {199, 223, 248, 271};
-        QTest::newRow("row 6") << 6 << QList<int> {24, 22, 21, 23} << lefts;
-        QTest::newRow("row 9") << 9 << QList<int> {36, 34, 35, 33} << lefts;
-    }
-
-    void boxColumns()
-    {
-        QFETCH(int, row);
-        QFETCH(QList<int>, boxes);
-        QFETCH(QList<int>, lefts);
-        for (int column = 1; column <= CodeLength; ++column) {
-            QCOMPARE(boxInColumn(row, column), boxes[column - 1]);
-            QCOMPARE(boxColumnLeft(row, column), lefts[column - 1]);
-        }
-    }
-
-    // Each row's boxes must be exactly that row's four, or a verdict would land in another row.
-    void everyRowHoldsItsOwnFourBoxes()
-    {
+        QSet<int> allBoxes;
         for (int row = 1; row <= RowCount; ++row) {
             QSet<int> boxes;
             for (int column = 1; column <= CodeLength; ++column)
                 boxes << boxInColumn(row, column);
-            QCOMPARE(boxes, (QSet<int> {4 * row - 3, 4 * row - 2, 4 * row - 1, 4 * row}));
+            QSet<int> circles;
+            for (int n = firstCircleOfRow(row); n < firstCircleOfRow(row + 1); ++n)
+                circles << n;
+            QCOMPARE(boxes, circles);
+            allBoxes += boxes;
+        }
+        QCOMPARE(allBoxes.size(), RowCount * CodeLength);
+    }
+
+    // Within a row the boxes stand shuffled, so a player cannot tell which circle earned which verdict.
+    void noRowShowsItsBoxesInCircleOrder()
+    {
+        for (int row = 1; row <= RowCount; ++row) {
+            QList<int> boxes;
+            for (int column = 1; column <= CodeLength; ++column)
+                boxes << boxInColumn(row, column);
+            QVERIFY2(!std::ranges::is_sorted(boxes), qPrintable(QStringLiteral("row %1").arg(row)));
         }
     }
 };

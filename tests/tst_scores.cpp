@@ -1,14 +1,13 @@
-#include "scores/ScoreEntry.h"
-#include "scores/ScoreList.h"
-#include "toolkit/Registry.h"
+#include "ScoreEntry.h"
+#include "ScoreList.h"
+#include "Registry.h"
 
 #include "TemporaryStore.h"
-#include "doubles/ScriptedDialogs.h"
+#include "ScriptedDialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTest>
 
 #include <functional>
@@ -70,60 +69,11 @@ class TestScores : public QObject {
     std::optional<TemporaryStore> store_;
     QStringList journal_;
 
-    // Seeds the list through QSettings itself, so values are escaped as the game's store expects.
-    void storeList(const QStringList& entries)
-    {
-        QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quorvant"),
-                        QStringLiteral("Tupfolino"));
-        store.beginGroup(QStringLiteral("High"));
-        for (int rank = 1; rank <= entries.size(); ++rank)
-            store.setValue(QString::number(rank), entries.at(rank - 1));
-        store.sync();
-        QCOMPARE(store.status(), QSettings::NoError);
-    }
-
-    // The stored values by rank; a rank missing from the run shows as "<gap>".
-    QStringList storedList() const
-    {
-        QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quorvant"),
-                        QStringLiteral("Tupfolino"));
-        store.beginGroup(QStringLiteral("High"));
-        QStringList entries;
-        for (int rank = 1; rank <= store.childKeys().size(); ++rank)
-            entries << store.value(QString::number(rank), QStringLiteral("<gap>")).toString();
-        return entries;
-    }
-
 private slots:
     void init()
     {
         store_.emplace();
         journal_.clear();
-    }
-
-    void entryTextRules_data()
-    {
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("score");
-        QTest::addColumn<QString>("name");
-
-        QTest::newRow("name and score") << QStringLiteral("Anna}5") << QStringLiteral("5") << QStringLiteral("Anna");
-        QTest::newRow("separator in the name") << QStringLiteral("A}b}7") << QStringLiteral("7") << QStringLiteral("A");
-        QTest::newRow("empty name") << QStringLiteral("}3") << QStringLiteral("3") << QString();
-        QTest::newRow("separator last") << QStringLiteral("Anna}") << QString() << QStringLiteral("Anna");
-        QTest::newRow("no separator") << QStringLiteral("Anna") << QString() << QStringLiteral("Anna");
-        QTest::newRow("empty") << QString() << QString() << QString();
-    }
-
-    void entryTextRules()
-    {
-        // Only hand-edited values lack the separator; their score text is empty by our own choice.
-        QFETCH(QString, entry);
-        QFETCH(QString, score);
-        QFETCH(QString, name);
-
-        QCOMPARE(TextAfterLast(entry, u'}'), score);
-        QCOMPARE(nameText(entry), name);
     }
 
     void readString_data()
@@ -176,7 +126,7 @@ private slots:
     void writesReachStoreOnlyWithSync()
     {
         // QSettings flushes from the event loop by itself; a half-done entry must never reach the file.
-        storeList({ QStringLiteral("Anna}5") });
+        store_->writeList({ QStringLiteral("Anna}5") });
         const QByteArray before = store_->text();
         TRegistry registry;
         registry.openKey(highScoreKey(), true);
@@ -189,11 +139,11 @@ private slots:
         QCOMPARE(store_->text(), before);
         registry.openKey(highScoreKey(), true);
         registry.sync();
-        QCOMPARE(storedList(), QStringList { QStringLiteral("Anna}5") });
+        QCOMPARE(store_->list(), QStringList { QStringLiteral("Anna}5") });
 
         registry.writeString(QStringLiteral("2"), QStringLiteral("Ben}7"));
         registry.sync();
-        QCOMPARE(storedList(), (QStringList { QStringLiteral("Anna}5"), QStringLiteral("Ben}7") }));
+        QCOMPARE(store_->list(), (QStringList { QStringLiteral("Anna}5"), QStringLiteral("Ben}7") }));
     }
 
     void unreadableStoreGivesReadError()
@@ -227,7 +177,7 @@ private slots:
     void failedSyncLeavesStoreAsItWas()
     {
         // Qt keeps what it could not write for every reader of the file in this process and writes it later.
-        storeList({ QStringLiteral("Anna}5") });
+        store_->writeList({ QStringLiteral("Anna}5") });
         TRegistry registry;
         registry.openKey(highScoreKey(), true);
         registry.writeString(QStringLiteral("2"), QStringLiteral("Anna}5"));
@@ -245,7 +195,7 @@ private slots:
         reader.openKey(highScoreKey(), true);
         QCOMPARE(reader.readString(QStringLiteral("1")), QStringLiteral("Anna}5"));
         QVERIFY(!reader.valueExists(QStringLiteral("2")));
-        QCOMPARE(storedList(), QStringList { QStringLiteral("Anna}5") });
+        QCOMPARE(store_->list(), QStringList { QStringLiteral("Anna}5") });
     }
 
     void entry_data()
@@ -294,14 +244,14 @@ private slots:
         QFETCH(QStringList, replies);
         QFETCH(QStringList, after);
 
-        storeList(before);
+        store_->writeList(before);
         ScriptedDialogs dialogs(journal_);
         for (const QString& reply : replies)
             dialogs.promptReplies << reply;
         TRegistry registry;
         enterHighScore(registry, dialogs, score);
 
-        QCOMPARE(storedList(), after);
+        QCOMPARE(store_->list(), after);
         QCOMPARE(journal_, after == before ? QStringList() : QStringList { NamePrompt });
     }
 
@@ -353,7 +303,7 @@ private slots:
         dialogs.promptReplies = { QStringLiteral("Eva") };
         TRegistry registry;
         enterHighScore(registry, dialogs, 9);
-        QCOMPARE(storedList(),
+        QCOMPARE(store_->list(),
                  (QStringList { QStringLiteral("Anna}3"), QStringLiteral("Eva}9"), QStringLiteral("Ben}5") }));
     }
 
@@ -361,14 +311,14 @@ private slots:
     {
         // A kill while the player types the name must leave the old list whole, not half moved down.
         const QStringList full = ranked({ 2, 3, 4, 5, 6, 7, 8, 8, 9, 9 });
-        storeList(full);
+        store_->writeList(full);
         const QByteArray before = store_->text();
         WatchedDialogs dialogs(journal_);
         dialogs.whilePrompting = [&] { QCOMPARE(store_->text(), before); };
         dialogs.promptReplies = { QStringLiteral("Eva") };
         TRegistry registry;
         enterHighScore(registry, dialogs, 1);
-        QCOMPARE(storedList(), QStringList { QStringLiteral("Eva}1") } + full.first(9));
+        QCOMPARE(store_->list(), QStringList { QStringLiteral("Eva}1") } + full.first(9));
     }
 };
 

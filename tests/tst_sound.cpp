@@ -1,5 +1,5 @@
-#include "sound/SdlSoundPlayer.h"
-#include "sound/WaveFile.h"
+#include "SdlSoundPlayer.h"
+#include "WaveBuilder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using Mode = SoundPlayer::Mode;
@@ -20,6 +21,10 @@ namespace {
 
 constexpr int Rate = 22050;
 
+// A call that must not wait for a sound returns well within this. It is far below the length of every
+// sound it is measured against, yet loose enough for a sanitizer build sharing the processor with other tests.
+constexpr qint64 AtOnce = 1000;
+
 // A buzz without a single zero sample, so that silence on the device never passes for the sound.
 QList<qint16> buzz(int milliseconds)
 {
@@ -27,53 +32,6 @@ QList<qint16> buzz(int milliseconds)
     for (qsizetype i = 0; i < samples.size(); ++i)
         samples[i] = static_cast<qint16>(1000 + i * 7919 % 5000);
     return samples;
-}
-
-template <class T>
-QByteArray littleEndian(T value)
-{
-    QByteArray bytes(sizeof(T), Qt::Uninitialized);
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-// A chunk's header claiming any size, for files that lie about what follows.
-QByteArray chunkHeader(const char* id, quint32 size)
-{
-    return QByteArray(id, 4) + littleEndian(size);
-}
-
-// A chunk as RIFF lays it out: an odd body is followed by one pad byte.
-QByteArray chunk(const char* id, const QByteArray& body)
-{
-    return chunkHeader(id, static_cast<quint32>(body.size())) + body + QByteArray(body.size() % 2, '\0');
-}
-
-QByteArray riff(const QByteArray& chunks)
-{
-    return "RIFF" + littleEndian(static_cast<quint32>(4 + chunks.size())) + "WAVE" + chunks;
-}
-
-// The body of a plain "fmt " chunk; WAVE_FORMAT_EXTENSIBLE appends to it.
-QByteArray format(quint16 tag, quint16 channels, quint32 rate, quint16 bits)
-{
-    const auto frameSize = static_cast<quint16>(channels * bits / 8);
-    return littleEndian(tag) + littleEndian(channels) + littleEndian(rate) + littleEndian(rate * frameSize)
-        + littleEndian(frameSize) + littleEndian(bits);
-}
-
-QByteArray pcmFormat(quint16 channels, quint32 rate, quint16 bits)
-{
-    return chunk("fmt ", format(1, channels, rate, bits));
-}
-
-// The subformat is a GUID whose first two bytes are the plain format tag: 1 for PCM, 3 for IEEE float.
-QByteArray extensibleFormat(quint16 channels, quint16 bits, quint16 subformatTag)
-{
-    const QByteArray guidTail = QByteArray::fromHex("000000001000800000aa00389b71");
-    return chunk("fmt ",
-                 format(0xFFFE, channels, 8000, bits) + littleEndian(quint16 { 22 }) + littleEndian(bits)
-                     + littleEndian(quint32 { channels == 1 ? 0x4U : 0x3U }) + littleEndian(subformatTag) + guidTail);
 }
 
 QByteArray wav(const QList<qint16>& samples)
@@ -181,14 +139,14 @@ private slots:
     void asynchronousReturnsAtOnceAndPlaysOn()
     {
         SdlSoundPlayer player;
-        const QString sound = tone(u"async.wav"_s, 300);
+        const QString sound = tone(u"async.wav"_s, 2 * AtOnce);
         QElapsedTimer clock;
         clock.start();
         player.play(sound, Mode::Asynchronous);
-        QCOMPARE_LT(clock.elapsed(), 100);
+        QCOMPARE_LT(clock.elapsed(), AtOnce);
         QVERIFY(player.isPlaying());
-        QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 3000);
-        QCOMPARE_GE(clock.elapsed(), 250);
+        QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 6 * AtOnce);
+        QCOMPARE_GE(clock.elapsed(), 2 * AtOnce - 50);
     }
 
     // The start sound must loop without a gap at the seam and fall silent as soon as the game asks.
@@ -204,10 +162,10 @@ private slots:
             SdlSoundPlayer player;
             clock.start();
             player.play(sound, Mode::Looping);
-            QCOMPARE_LT(clock.elapsed(), 100);
+            QCOMPARE_LT(clock.elapsed(), AtOnce);
             QTest::qWait(800);
             QVERIFY(player.isPlaying());
-            QCOMPARE_LT(millisecondsFor([&] { player.play({}, Mode::Synchronous); }), 100);
+            QCOMPARE_LT(millisecondsFor([&] { player.play({}, Mode::Synchronous); }), AtOnce);
             stoppedAfter = clock.elapsed();
             QVERIFY(!player.isPlaying());
             QTest::qWait(400);
@@ -215,7 +173,8 @@ private slots:
         const Played played = analyse(raw, clip);
         QCOMPARE_GE(played.samples, 2 * clip.size());
         QVERIFY(played.onlySilenceAfter);
-        QCOMPARE_LE(played.samples * 1000 / Rate, stoppedAfter + 100);
+        // The device runs in real time, so what it took after the stop is at most a buffer or two.
+        QCOMPARE_LE(played.samples * 1000 / Rate, stoppedAfter + 250);
     }
 
     void newRequestEndsPlayingSound_data()
@@ -262,8 +221,28 @@ private slots:
         QFETCH(Mode, mode);
         SdlSoundPlayer player;
         player.play(tone(u"background.wav"_s, 3000), Mode::Looping);
-        QCOMPARE_LT(millisecondsFor([&] { player.play(path, mode); }), 100);
+        QCOMPARE_LT(millisecondsFor([&] { player.play(path, mode); }), AtOnce);
         QVERIFY(!player.isPlaying());
+    }
+
+    void destroyedWhilePlaying_data()
+    {
+        QTest::addColumn<Mode>("mode");
+        QTest::newRow("asynchronous") << Mode::Asynchronous;
+        QTest::newRow("looping") << Mode::Looping;
+    }
+
+    // Quitting the game in the middle of a sound must neither wait for it nor leave the device feeding
+    // from freed memory.
+    void destroyedWhilePlaying()
+    {
+        QFETCH(Mode, mode);
+        std::optional<SdlSoundPlayer> player;
+        player.emplace();
+        player->play(tone(u"playing.wav"_s, 3 * AtOnce), mode);
+        QTest::qWait(200);
+        QVERIFY(player->isPlaying());
+        QCOMPARE_LT(millisecondsFor([&] { player.reset(); }), AtOnce);
     }
 
     void bareNameLookup_data()
@@ -321,94 +300,6 @@ private slots:
             if (deviceOpens)
                 QCOMPARE(analyse(raw, clip).samples, clip.size());
         }
-    }
-
-    void waveThatPlays_data()
-    {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<PcmSound::Sample>("sample");
-        QTest::addColumn<int>("channels");
-        QTest::addColumn<int>("rate");
-        QTest::addColumn<QByteArray>("frames");
-        const auto s16 = PcmSound::Sample::Signed16LittleEndian;
-        const QByteArray mono = pcmFormat(1, 8000, 16);
-        const QByteArray samples = QByteArray::fromHex("0100ff7f0080feff");
-        const QByteArray plain = riff(mono + chunk("data", samples));
-        QTest::newRow("mono 16-bit") << plain << s16 << 1 << 8000 << samples;
-        QTest::newRow("stereo 8-bit") << riff(pcmFormat(2, 11025, 8) + chunk("data", samples))
-                                      << PcmSound::Sample::Unsigned8 << 2 << 11025 << samples;
-        QTest::newRow("LIST chunk before data")
-            << riff(mono + chunk("LIST", "INFOISFT" + littleEndian(quint32 { 4 }) + "Tupf") + chunk("data", samples))
-            << s16 << 1 << 8000 << samples;
-        QTest::newRow("odd chunk and its pad byte before data")
-            << riff(mono + chunk("note", "odd") + chunk("data", samples)) << s16 << 1 << 8000 << samples;
-        QTest::newRow("fmt with an empty extension")
-            << riff(chunk("fmt ", format(1, 1, 8000, 16) + littleEndian(quint16 { 0 })) + chunk("data", samples)) << s16
-            << 1 << 8000 << samples;
-        QTest::newRow("extensible PCM") << riff(extensibleFormat(2, 16, 1) + chunk("data", samples)) << s16 << 2 << 8000
-                                        << samples;
-        QTest::newRow("RIFF size of a streamed file")
-            << QByteArray(plain).replace(4, 4, "\xff\xff\xff\xff") << s16 << 1 << 8000 << samples;
-        QTest::newRow("data size beyond the end of the file")
-            << riff(mono + chunkHeader("data", 1000) + samples) << s16 << 1 << 8000 << samples;
-        QTest::newRow("data not a whole number of frames")
-            << riff(pcmFormat(2, 8000, 16) + chunk("data", samples + "\x01\x02")) << s16 << 2 << 8000 << samples;
-    }
-
-    void waveThatPlays()
-    {
-        QFETCH(QByteArray, file);
-        QFETCH(PcmSound::Sample, sample);
-        QFETCH(int, channels);
-        QFETCH(int, rate);
-        QFETCH(QByteArray, frames);
-        const std::optional<PcmSound> sound = parseWave(file);
-        QVERIFY(sound);
-        QCOMPARE(sound->sample, sample);
-        QCOMPARE(sound->channels, channels);
-        QCOMPARE(sound->rate, rate);
-        QCOMPARE(sound->frames, frames);
-    }
-
-    void waveThatCannotPlay_data()
-    {
-        QTest::addColumn<QByteArray>("file");
-        const QByteArray mono = pcmFormat(1, 8000, 16);
-        const QByteArray data = chunk("data", QByteArray::fromHex("0100ff7f0080feff00010002"));
-        const QByteArray plain = riff(mono + data);
-        QByteArray wrongBlockAlign = format(1, 2, 8000, 16);
-        wrongBlockAlign.replace(12, 2, littleEndian(quint16 { 2 }));
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("truncated RIFF header") << plain.left(10);
-        QTest::newRow("big-endian RIFX") << QByteArray(plain).replace(0, 4, "RIFX");
-        QTest::newRow("RIFF but not WAVE") << QByteArray(plain).replace(8, 4, "AVI ");
-        QTest::newRow("fmt beyond the end of the file") << plain.left(30);
-        QTest::newRow("chunk beyond the end of the file hides data")
-            << riff(mono + chunkHeader("LIST", 1000) + "INFO" + data);
-        QTest::newRow("missing fmt") << riff(data);
-        QTest::newRow("missing data") << riff(mono + chunk("LIST", "INFO"));
-        QTest::newRow("data before fmt") << riff(data + mono);
-        QTest::newRow("fmt shorter than 16 bytes") << riff(chunk("fmt ", format(1, 1, 8000, 16).left(14)) + data);
-        QTest::newRow("IEEE float") << riff(chunk("fmt ", format(3, 1, 8000, 32)) + data);
-        QTest::newRow("ADPCM") << riff(chunk("fmt ", format(2, 1, 8000, 4)) + data);
-        QTest::newRow("24-bit") << riff(pcmFormat(1, 8000, 24) + data);
-        QTest::newRow("zero channels") << riff(pcmFormat(0, 8000, 16) + data);
-        QTest::newRow("three channels") << riff(pcmFormat(3, 8000, 16) + data);
-        QTest::newRow("zero rate") << riff(pcmFormat(1, 0, 16) + data);
-        QTest::newRow("rate beyond any recorder") << riff(pcmFormat(1, 4'000'000'000, 16) + data);
-        QTest::newRow("block align not one frame") << riff(chunk("fmt ", wrongBlockAlign) + data);
-        QTest::newRow("extensible float") << riff(extensibleFormat(1, 16, 3) + data);
-        QTest::newRow("extensible cut short")
-            << riff(chunk("fmt ", format(0xFFFE, 1, 8000, 16) + littleEndian(quint16 { 22 })) + data);
-        QTest::newRow("zero-length data") << riff(mono + chunk("data", {}));
-        QTest::newRow("less than one frame") << riff(pcmFormat(2, 8000, 16) + chunk("data", "\x01\x02\x03"));
-    }
-
-    // The device would take any bytes as samples: a file we cannot read exactly must give nothing, not noise.
-    void waveThatCannotPlay()
-    {
-        QFETCH(QByteArray, file);
-        QVERIFY(!parseWave(file));
     }
 
     void soundFolderHoldsTheGameSounds()

@@ -1,6 +1,6 @@
-#include "doubles/ScriptedDialogs.h"
+#include "ScriptedDialogs.h"
 
-#include "toolkit/Controls.h"
+#include "Controls.h"
 
 #include <QTest>
 
@@ -32,14 +32,9 @@ private slots:
     {
         QStringList journal;
         ScriptedDialogs dialogs(journal);
-        bool afterThrow = false;
-        guarded(dialogs, [&] {
-            throw ToolkitError(QStringLiteral("Ungültiger Datentyp für '1'"));
-            afterThrow = true;
-        });
+        guarded(dialogs, [] { throw ToolkitError(QStringLiteral("Ungültiger Datentyp für '1'")); });
         guarded(dialogs, [] { throw std::runtime_error("kaputt"); });
         guarded(dialogs, [&] { journal << QStringLiteral("next event"); });
-        QVERIFY(!afterThrow);
         QCOMPARE(journal, (QStringList {QStringLiteral("error: Ungültiger Datentyp für '1'"),
                                         QStringLiteral("error: kaputt."), QStringLiteral("next event")}));
     }

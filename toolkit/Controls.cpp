@@ -1,6 +1,6 @@
-#include "toolkit/Controls.h"
+#include "Controls.h"
 
-#include "toolkit/Dialogs.h"
+#include "Dialogs.h"
 
 #include <QEvent>
 #include <QMouseEvent>

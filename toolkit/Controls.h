@@ -1,6 +1,8 @@
 #pragma once
 
-#include "toolkit/Colors.h"
+#include "Colors.h"
+
+#include <QColor>
 
 #include <QFrame>
 #include <QLabel>
@@ -107,6 +109,11 @@ private:
     Bevel outer_;
     Bevel inner_;
 };
+
+inline QColor toQColor(TColor color)
+{
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
 
 // Gives a window its name, caption and the game's standard font.
 void setUpForm(QWidget& form, const QString& name, const QString& caption);

@@ -1,10 +1,4 @@
-#include "toolkit/Dialogs.h"
-
-ToolkitError::ToolkitError(QString text)
-    : text_(std::move(text))
-    , utf8_(text_.toUtf8())
-{
-}
+#include "Dialogs.h"
 
 QString errorDisplayText(const QString& text)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ToolkitError.h"
+
 #include <QString>
 
 #include <exception>
@@ -28,19 +30,6 @@ public:
     virtual void error(const QString& text) = 0;
     // Shows one of the game's own windows modally and returns when it is closed.
     virtual void showModal(QDialog& window) = 0;
-};
-
-// A failure inside the toolkit (registry, number conversion). It ends the handler it escapes
-// from and reaches the player through the error display.
-class ToolkitError : public std::exception {
-public:
-    explicit ToolkitError(QString text);
-    const QString& text() const { return text_; }
-    const char* what() const noexcept override { return utf8_.constData(); }
-
-private:
-    QString text_;
-    QByteArray utf8_;
 };
 
 // The error display ends a message with a full stop unless it already ends in punctuation that

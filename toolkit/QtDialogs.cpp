@@ -1,4 +1,4 @@
-#include "toolkit/QtDialogs.h"
+#include "QtDialogs.h"
 
 #include <QCoreApplication>
 #include <QDialog>

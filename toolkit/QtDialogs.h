@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/Dialogs.h"
+#include "Dialogs.h"
 
 // The dialogs the player sees: modal, centred on the screen, with German buttons.
 class QtDialogs : public Dialogs {

@@ -1,6 +1,6 @@
-#include "toolkit/Registry.h"
+#include "Registry.h"
 
-#include "toolkit/Dialogs.h"
+#include "Dialogs.h"
 
 #include <QDir>
 #include <QFile>

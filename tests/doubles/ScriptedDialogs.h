@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/Dialogs.h"
+#include "Dialogs.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/Random.h"
+#include "Random.h"
 
 #include <QList>
 

@@ -1,4 +1,6 @@
-#include "scores/ScoreList.h"
+#include "ScoreList.h"
+
+#include "ToolkitError.h"
 
 namespace {
 
@@ -35,4 +37,23 @@ QString nameText(const QString& entry)
 QString entryText(const QString& name, int score)
 {
     return name + Separator + QString::number(score);
+}
+
+int storedScore(const QString& entry)
+{
+    const QString text = scoreText(entry);
+    bool ok = false;
+    const int score = text.toInt(&ok, 10);
+    if (!ok)
+        throw ToolkitError(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
+    return score;
+}
+
+std::optional<int> rankOf(const QStringList& entries, int score)
+{
+    for (int rank = 1; rank <= MaxHighScores; ++rank) {
+        if (rank > entries.size() || storedScore(entries[rank - 1]) > score)
+            return rank;
+    }
+    return std::nullopt;
 }

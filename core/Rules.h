@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/Colors.h"
+#include "Colors.h"
 
 #include <QString>
 
@@ -19,6 +19,9 @@ inline constexpr int GameOverRow = 100;
 inline constexpr int WinMarker = 300;
 
 using Row = std::array<TColor, CodeLength>;
+
+// Guess circle n stands in row (n - 1) / 4 + 1, so row r holds the circles from this one to its fourth after it.
+int firstCircleOfRow(int row);
 
 // Palette colours are numbered 1 to 5: red, blue, yellow, lime, fuchsia.
 TColor paletteColor(int index);

@@ -1,4 +1,4 @@
-#include "board/Rules.h"
+#include "Rules.h"
 
 #include <algorithm>
 
@@ -45,6 +45,11 @@ Row judgeRow(const Row& guess, const Row& code)
         }
     }
     return verdict;
+}
+
+int firstCircleOfRow(int row)
+{
+    return CodeLength * (row - 1) + 1;
 }
 
 int boxInColumn(int row, int column)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 // The stored high-score list: up to ten string values "1" to "10", the rank in decimal, under one
 // key. Each holds the player's name, "}", and the winning row in decimal, so Anna winning in row 5
@@ -19,3 +22,10 @@ QString scoreText(const QString& entry);
 // The name of a stored entry: what precedes its first "}", or the whole entry without one.
 QString nameText(const QString& entry);
 QString entryText(const QString& name, int score);
+
+// The score of a stored entry as a number. Throws ToolkitError when its score text is no decimal integer.
+int storedScore(const QString& entry);
+// The rank a new entry with this score takes in a list ranked best first, or none when the list is
+// full of entries that are better or just as good: a tie goes below the entries it ties with.
+// Throws as storedScore does for the entries it has to compare.
+std::optional<int> rankOf(const QStringList& entries, int score);

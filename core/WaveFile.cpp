@@ -1,4 +1,4 @@
-#include "sound/WaveFile.h"
+#include "WaveFile.h"
 
 #include <QtEndian>
 

@@ -1,0 +1,51 @@
+#include "GameApplication.h"
+
+#include "Dialogs.h"
+#include "Hig.h"
+#include "Hilfe.h"
+#include "Hinweis.h"
+#include "Info.h"
+#include "steck.h"
+
+namespace {
+
+void bringToFront(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace
+
+GameApplication::GameApplication(const GameServices& services)
+    : dialogs_(services.dialogs)
+    , Tupfolino(std::make_unique<TTupfolino>(services.dialogs, services.sound, services.random, *this))
+    , Infof(std::make_unique<TInfof>())
+    , Hilf(std::make_unique<THilf>())
+    , opt(std::make_unique<Topt>(services.dialogs, *Tupfolino))
+    , Form1(std::make_unique<TForm1>(services.dialogs))
+{
+}
+
+GameApplication::~GameApplication() = default;
+
+void GameApplication::showAbout()
+{
+    dialogs_.showModal(*Infof);
+}
+
+void GameApplication::showHelp()
+{
+    dialogs_.showModal(*Hilf);
+}
+
+void GameApplication::showHint()
+{
+    bringToFront(*opt);
+}
+
+void GameApplication::showHighScores()
+{
+    bringToFront(*Form1);
+}
