@@ -48,8 +48,8 @@ void Topt::Shape1MouseUp(TShape* sender)
     }
     const int position = sender->tag();
     sender->setBrushColor(board_.solution(position));
-    if (dialogs_.confirmation(QStringLiteral(
-            "Sollen die oberen Kreise im Hauptfenster auch eingefärbt werden (es geht auch manuel)?"))
+    if (dialogs_.confirmation(
+            QStringLiteral("Sollen die oberen Kreise im Hauptfenster auch eingefärbt werden (es geht auch manuel)?"))
         == Dialogs::Answer::Yes)
         board_.paintSolutionCircle(position, sender->brushColor());
     board_.advanceRow();

@@ -101,8 +101,8 @@ void TTupfolino::createBoard(QWidget& client)
         const int position = (n - 1) % CodeLength;
         // The first two rows' circles carry capital names; every lookup ignores case.
         const QString name = (n <= 8 ? QStringLiteral("P%1") : QStringLiteral("p%1")).arg(n);
-        auto* circle = new TShape(TShape::Kind::Circle, name, QRect(64 + 32 * position, 40 + 32 * (row - 1), 25, 25),
-                                  &client);
+        auto* circle =
+            new TShape(TShape::Kind::Circle, name, QRect(64 + 32 * position, 40 + 32 * (row - 1), 25, 25), &client);
         circle->setTag(row);
         circle->setToolTip(CircleTip);
         connect(circle, &TShape::mouseUp, this, [this](TShape* sender) { handle([=, this] { p9MouseUp(sender); }); });
@@ -119,9 +119,9 @@ void TTupfolino::createBoard(QWidget& client)
     new TBevel(QRect(56, 34, 5, 289), &client);
     new TBevel(QRect(192, 34, 5, 288), &client);
 
-    auto* rowNumbers = new RowNumbersLabel(QStringLiteral("Label1"),
-                                           QStringLiteral("1     2      3    4    5    6    7    8    9 "),
-                                           QRect(32, 43, 16, 313), &client);
+    auto* rowNumbers =
+        new RowNumbersLabel(QStringLiteral("Label1"), QStringLiteral("1     2      3    4    5    6    7    8    9 "),
+                            QRect(32, 43, 16, 313), &client);
     setFontStyle(*rowNumbers, 13, true);
     rowNumbers->setToolTip(QStringLiteral("Zeigt die Zeilennummern. Name Zeilennummern"));
 
@@ -129,8 +129,7 @@ void TTupfolino::createBoard(QWidget& client)
     az->setToolTip(QStringLiteral("Hier wird die aktuelle Zeile angezeigt. Name: Aktuelle Zeile."));
 
     for (int k = 1; k <= CodeLength; ++k) {
-        auto* circle =
-            new TShape(TShape::Kind::Circle, solutionName(k), QRect(80 + 32 * (k - 1), 8, 25, 25), &client);
+        auto* circle = new TShape(TShape::Kind::Circle, solutionName(k), QRect(80 + 32 * (k - 1), 8, 25, 25), &client);
         circle->setToolTip(SolutionTip);
         connect(circle, &TShape::mouseUp, this, [this](TShape* sender) { handle([=, this] { L1MouseUp(sender); }); });
     }
@@ -185,7 +184,8 @@ void TTupfolino::createMenu()
     const auto addItem = [this](QMenu* menu, const char* name, const QString& caption, void (TTupfolino::*handler)()) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, [this, handler] { handle([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this,
+                [this, handler] { handle([this, handler] { (this->*handler)(); }); });
     };
     QMenu* game = menuBar()->addMenu(QStringLiteral("Spiel"));
     addItem(game, "ns", QStringLiteral("Neues Spiel"), &TTupfolino::nsClick);

@@ -32,8 +32,8 @@ T littleEndianAt(QByteArrayView bytes, qsizetype at)
 // WAVE_FORMAT_EXTENSIBLE names the sample coding by a GUID; integer PCM's is 00000001-0000-0010-8000-00AA00389B71.
 bool isPcmSubformat(QByteArrayView guid)
 {
-    static constexpr unsigned char pcm[]
-        = { 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71 };
+    static constexpr unsigned char pcm[] = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00,
+                                            0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
     return guid == QByteArrayView(pcm, sizeof pcm);
 }
 
@@ -53,12 +53,12 @@ std::optional<Format> parseFormat(QByteArrayView fmt)
         || rate < LowestRate || rate > HighestRate || blockAlign != channels * bits / 8)
         return std::nullopt;
     const auto sample = bits == 8 ? PcmSound::Sample::Unsigned8 : PcmSound::Sample::Signed16LittleEndian;
-    return Format { sample, channels, static_cast<int>(rate) };
+    return Format {sample, channels, static_cast<int>(rate)};
 }
 
 std::optional<PcmSound> soundFrom(const Format& format, QByteArrayView data)
 {
-    PcmSound sound { format.sample, format.channels, format.rate, {} };
+    PcmSound sound {format.sample, format.channels, format.rate, {}};
     const qsizetype wholeFrames = data.size() - data.size() % sound.frameSize();
     if (wholeFrames == 0)
         return std::nullopt;
@@ -75,7 +75,7 @@ int PcmSound::frameSize() const
 
 std::chrono::milliseconds PcmSound::duration() const
 {
-    return std::chrono::milliseconds { frames.size() * qint64 { 1000 } / (qint64 { rate } * frameSize()) };
+    return std::chrono::milliseconds {frames.size() * qint64 {1000} / (qint64 {rate} * frameSize())};
 }
 
 std::optional<PcmSound> parseWave(QByteArrayView file)

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int rowCount = 5;
 constexpr int columnCount = 4;
-constexpr std::array<TColor, 5> paletteColors { clRed, clBlue, clYellow, clLime, clFuchsia };
+constexpr std::array<TColor, 5> paletteColors {clRed, clBlue, clYellow, clLime, clFuchsia};
 const QColor boardGround(0xC0, 0xC0, 0xC0);
 const QColor dotRim(0x60, 0x60, 0x60);
 

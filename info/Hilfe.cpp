@@ -35,25 +35,25 @@ THilf::THilf(QWidget* parent)
     setFixedSize(size());
 
     // The rules run on from one label into the next, in mid-sentence.
-    const std::array<RulesPart, 3> rules { {
-        { QStringLiteral("Label2"),
-          QStringLiteral("Spiel-Beschreibung:"
-                         "                      "
-                         "Bei diesem Spiel macht der Computer durch Zufall eine Farbenreihenfolge (z.b. "
-                         "Rot-Gelb- Blau-Rot) , der Spieler muss versuchen diese Reihenfolge zu erraten.Er hat "
-                         "neun Versuche, es gibt 5 Farben. Die Reihe muss aus"),
-          QRect(24, 8, 281, 65) },
-        { QStringLiteral("Label3"),
-          QStringLiteral("4 Farben bestehen, es darf die Farbe beliebig oft vorkommen. Nach jedem Versuch wird die "
-                         "eingegebene Lösung Farbe für Farbe mit der Reihe verglichen. Für jede Richtige  "
-                         "(richtiger Platz, richtige Farbe) färbt sich ein Kasten grün, für jede Farbe "),
-          QRect(24, 72, 297, 97) },
-        { QStringLiteral("Label4"),
-          QStringLiteral("die die richtige Farbe, aber die falsche Position hat färbt sich ein Kasten gelb, für "
-                         "jede ganz Falsche färbt sich ein Kasten Rot. Wenn man Hilfe braucht bewegt man den "
-                         "Mauszeiger auf das Bildschirmteil zu dem man Hilfe braucht."),
-          QRect(25, 124, 304, 53) },
-    } };
+    const std::array<RulesPart, 3> rules {{
+        {QStringLiteral("Label2"),
+         QStringLiteral("Spiel-Beschreibung:"
+                        "                      "
+                        "Bei diesem Spiel macht der Computer durch Zufall eine Farbenreihenfolge (z.b. "
+                        "Rot-Gelb- Blau-Rot) , der Spieler muss versuchen diese Reihenfolge zu erraten.Er hat "
+                        "neun Versuche, es gibt 5 Farben. Die Reihe muss aus"),
+         QRect(24, 8, 281, 65)},
+        {QStringLiteral("Label3"),
+         QStringLiteral("4 Farben bestehen, es darf die Farbe beliebig oft vorkommen. Nach jedem Versuch wird die "
+                        "eingegebene Lösung Farbe für Farbe mit der Reihe verglichen. Für jede Richtige  "
+                        "(richtiger Platz, richtige Farbe) färbt sich ein Kasten grün, für jede Farbe "),
+         QRect(24, 72, 297, 97)},
+        {QStringLiteral("Label4"),
+         QStringLiteral("die die richtige Farbe, aber die falsche Position hat färbt sich ein Kasten gelb, für "
+                        "jede ganz Falsche färbt sich ein Kasten Rot. Wenn man Hilfe braucht bewegt man den "
+                        "Mauszeiger auf das Bildschirmteil zu dem man Hilfe braucht."),
+         QRect(25, 124, 304, 53)},
+    }};
     int textBottom = 0;
     for (const RulesPart& part : rules)
         textBottom = fitBelow(*new TLabel(part.name, part.text, part.bounds, this), textBottom);

@@ -1,9 +1,9 @@
 #include "Hig.h"
 
-#include "ScoreList.h"
 #include "Controls.h"
 #include "Dialogs.h"
 #include "Registry.h"
+#include "ScoreList.h"
 
 #include <QShowEvent>
 
@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr std::array RankTops { 15, 31, 47, 63, 79, 95, 111, 127, 143, 159 };
-constexpr std::array NameTops { 16, 32, 47, 63, 79, 96, 111, 128, 143, 160 };
-constexpr std::array ScoreTops { 17, 32, 48, 64, 80, 95, 112, 128, 143, 161 };
-constexpr std::array RuleTops { 29, 44, 59, 75, 93, 108, 124, 141, 156 };
+constexpr std::array RankTops {15, 31, 47, 63, 79, 95, 111, 127, 143, 159};
+constexpr std::array NameTops {16, 32, 47, 63, 79, 96, 111, 128, 143, 160};
+constexpr std::array ScoreTops {17, 32, 48, 64, 80, 95, 112, 128, 143, 161};
+constexpr std::array RuleTops {29, 44, 59, 75, 93, 108, 124, 141, 156};
 // The names stood at lefts from 31 to 35 and the scores at 174 or 175, placed by hand; one column each
 // reads the same and lines up.
 constexpr int NameLeft = 33;

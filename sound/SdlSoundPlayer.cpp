@@ -26,7 +26,7 @@ constexpr qint64 LargestFile = 16 * 1024 * 1024;
 
 // Long enough that a run of clicks finds SDL's audio still up, short enough that an idle game soon stops
 // waking up for it.
-constexpr std::chrono::seconds IdleBeforeAudioStops { 2 };
+constexpr std::chrono::seconds IdleBeforeAudioStops {2};
 
 // A bare name means the current folder, as for any file a program opens; the game's own sounds are the fallback.
 QString resolved(const QString& fileName)
@@ -240,12 +240,12 @@ void SdlSoundPlayer::play(const QString& fileName, Mode mode)
     // Reading the file here rather than on the worker lets a broken one return at once, whatever is playing;
     // our own decoder keeps this thread clear of SDL, which the worker may be busy starting.
     std::optional<PcmSound> sound = fileName.isEmpty() ? std::nullopt : loadSound(resolved(fileName));
-    const auto waitAtMost = sound ? sound->duration() + std::chrono::seconds { 1 } : std::chrono::milliseconds {};
+    const auto waitAtMost = sound ? sound->duration() + std::chrono::seconds {1} : std::chrono::milliseconds {};
 
     std::unique_lock lock(engine->mutex);
     const auto id = ++engine->latestId;
     if (sound) {
-        engine->next = Engine::Request { id, std::move(*sound), mode == Mode::Looping };
+        engine->next = Engine::Request {id, std::move(*sound), mode == Mode::Looping};
     } else {
         engine->next.reset();
         engine->endedId = id;

@@ -24,8 +24,9 @@ private slots:
         };
         game.board().show();
 
-        QCOMPARE(game.journal, (QStringList {QStringLiteral("sound loop: ") + SoundFolder() + QStringLiteral("Start.wav"),
-                                             QStringLiteral("modal: Infof")}));
+        QCOMPARE(game.journal,
+                 (QStringList {QStringLiteral("sound loop: ") + SoundFolder() + QStringLiteral("Start.wav"),
+                               QStringLiteral("modal: Infof")}));
         QCOMPARE(captionWhileAboutOpen, QStringLiteral("Aktuelle Zeile: 1"));
         QVERIFY(!boardOnScreenWhileAboutOpen);
         QCOMPARE(game.code(), (Row {clFuchsia, clLime, clYellow, clBlue}));
@@ -166,15 +167,18 @@ private slots:
                 items << (item->isSeparator() ? QStringLiteral("-") : item->text());
             menus << menu->text() + QStringLiteral(": ") + items.join(u',');
         }
-        QCOMPARE(menus, (QStringList {QStringLiteral("Spiel: Neues Spiel,-,Beenden"),
-                                      QStringLiteral("Extras: Hinweis,Highscors"), QStringLiteral("?: Hilfe,Info")}));
-        QCOMPARE(game.find<TLabel>(QStringLiteral("Label2")).text(), QStringLiteral("= richtiger Platz, richtige Farbe"));
+        QCOMPARE(menus,
+                 (QStringList {QStringLiteral("Spiel: Neues Spiel,-,Beenden"),
+                               QStringLiteral("Extras: Hinweis,Highscors"), QStringLiteral("?: Hilfe,Info")}));
+        QCOMPARE(game.find<TLabel>(QStringLiteral("Label2")).text(),
+                 QStringLiteral("= richtiger Platz, richtige Farbe"));
         QCOMPARE(game.find<TSpeedButton>(QStringLiteral("Green")).text(), QStringLiteral("G"));
         QCOMPARE(game.find(QStringLiteral("p20")).toolTip(),
                  QStringLiteral("Wenn man sie ankliegt verben sie sich in der eingestelten Farbe. Aber nur in der "
                                 "aktiven Zeile. Name: Kreise"));
-        QCOMPARE(game.find(QStringLiteral("L4")).toolTip(),
-                 QStringLiteral("Wenn man verliert (oder gewinnt ) wird hier die Lösung angezeigt. Name Lösungsfelder"));
+        QCOMPARE(
+            game.find(QStringLiteral("L4")).toolTip(),
+            QStringLiteral("Wenn man verliert (oder gewinnt ) wird hier die Lösung angezeigt. Name Lösungsfelder"));
         QCOMPARE(game.find(QStringLiteral("p7")).objectName(), QStringLiteral("P7"));
     }
 

@@ -1,11 +1,11 @@
+#include "Controls.h"
 #include "Hig.h"
+#include "Registry.h"
 #include "ScoreEntry.h"
 #include "ScoreList.h"
-#include "Controls.h"
-#include "Registry.h"
 
-#include "TemporaryStore.h"
 #include "ScriptedDialogs.h"
+#include "TemporaryStore.h"
 
 #include <QFileInfo>
 #include <QTest>
@@ -76,7 +76,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, score);
 
-        store_->writeList({ entry });
+        store_->writeList({entry});
         window_->show();
         QCOMPARE(this->name(1), name);
         QCOMPARE(this->score(1), score);
@@ -86,25 +86,25 @@ private slots:
 
     void readsListAgainWhenShownAgain()
     {
-        store_->writeList({ QStringLiteral("Anna}5"), QStringLiteral("Ben}6") });
+        store_->writeList({QStringLiteral("Anna}5"), QStringLiteral("Ben}6")});
         window_->show();
         closeWindow();
         QVERIFY(!window_->isVisible());
 
         TRegistry scoreRegistry;
-        dialogs_->promptReplies = { QStringLiteral("Eva") };
+        dialogs_->promptReplies = {QStringLiteral("Eva")};
         enterHighScore(scoreRegistry, *dialogs_, 3);
         window_->show();
-        QCOMPARE((QStringList { name(1), score(1), name(2), score(2), name(3), score(3) }),
-                 (QStringList { QStringLiteral("Eva"), QStringLiteral("3"), QStringLiteral("Anna"), QStringLiteral("5"),
-                                QStringLiteral("Ben"), QStringLiteral("6") }));
+        QCOMPARE((QStringList {name(1), score(1), name(2), score(2), name(3), score(3)}),
+                 (QStringList {QStringLiteral("Eva"), QStringLiteral("3"), QStringLiteral("Anna"), QStringLiteral("5"),
+                               QStringLiteral("Ben"), QStringLiteral("6")}));
     }
 
     void raisingAnOpenWindowKeepsWhatItShows()
     {
-        store_->writeList({ QStringLiteral("Anna}5") });
+        store_->writeList({QStringLiteral("Anna}5")});
         window_->show();
-        store_->writeList({ QStringLiteral("Ben}2") });
+        store_->writeList({QStringLiteral("Ben}2")});
         window_->show();
         window_->raise();
         window_->activateWindow();
@@ -114,15 +114,15 @@ private slots:
 
     void missingValuesKeepEarlierCaptions()
     {
-        store_->writeList({ QStringLiteral("Anna}5"), QStringLiteral("Ben}6"), QStringLiteral("Cem}7") });
+        store_->writeList({QStringLiteral("Anna}5"), QStringLiteral("Ben}6"), QStringLiteral("Cem}7")});
         window_->show();
         closeWindow();
         // Changed by hand: the list is down to one entry.
         store_->write("[High]\n1=Eva}2\n");
         window_->show();
-        QCOMPARE((QStringList { name(1), name(2), name(3), name(4) }),
-                 (QStringList { QStringLiteral("Eva"), QStringLiteral("Ben"), QStringLiteral("Cem"),
-                                QStringLiteral("Niemand") }));
+        QCOMPARE((QStringList {name(1), name(2), name(3), name(4)}),
+                 (QStringList {QStringLiteral("Eva"), QStringLiteral("Ben"), QStringLiteral("Cem"),
+                               QStringLiteral("Niemand")}));
         QCOMPARE(score(3), QStringLiteral("7"));
     }
 
@@ -130,10 +130,10 @@ private slots:
     {
         store_->write("[High]\n1=Anna}3\n2=@ByteArray(Ben}5)\n3=Cem}7\n");
         window_->show();
-        QCOMPARE(journal_, QStringList { QStringLiteral("error: Ungültiger Datentyp für '2'") });
-        QCOMPARE((QStringList { name(1), score(1), name(2), name(3) }),
-                 (QStringList { QStringLiteral("Anna"), QStringLiteral("3"), QStringLiteral("Niemand"),
-                                QStringLiteral("Niemand") }));
+        QCOMPARE(journal_, QStringList {QStringLiteral("error: Ungültiger Datentyp für '2'")});
+        QCOMPARE((QStringList {name(1), score(1), name(2), name(3)}),
+                 (QStringList {QStringLiteral("Anna"), QStringLiteral("3"), QStringLiteral("Niemand"),
+                               QStringLiteral("Niemand")}));
         QVERIFY(window_->isVisible());
     }
 };

@@ -1,7 +1,7 @@
 #include "BoardPicture.h"
+#include "Controls.h"
 #include "Hilfe.h"
 #include "Info.h"
-#include "Controls.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -62,8 +62,8 @@ struct Dot {
 // The connected areas of pure palette colour: antialiased rims blend, but the inside of a dot does not.
 QList<Dot> paletteDots(const QImage& image)
 {
-    const QList<QRgb> palette { toQColor(clRed).rgb(), toQColor(clBlue).rgb(), toQColor(clYellow).rgb(),
-                                toQColor(clLime).rgb(), toQColor(clFuchsia).rgb() };
+    const QList<QRgb> palette {toQColor(clRed).rgb(), toQColor(clBlue).rgb(), toQColor(clYellow).rgb(),
+                               toQColor(clLime).rgb(), toQColor(clFuchsia).rgb()};
     QList<Dot> dots;
     QList<bool> seen(qsizetype(image.width()) * image.height(), false);
     const auto markSeen = [&](QPoint point) {
@@ -77,20 +77,20 @@ QList<Dot> paletteDots(const QImage& image)
             const QRgb color = image.pixel(x, y);
             if (!palette.contains(color) || markSeen(QPoint(x, y)))
                 continue;
-            QList<QPoint> pending { QPoint(x, y) };
+            QList<QPoint> pending {QPoint(x, y)};
             QPointF sum;
             int count = 0;
             while (!pending.isEmpty()) {
                 const QPoint point = pending.takeLast();
                 sum += point;
                 ++count;
-                for (const QPoint step : { QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1) }) {
+                for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
                     const QPoint next = point + step;
                     if (image.rect().contains(next) && image.pixel(next) == color && !markSeen(next))
                         pending << next;
                 }
             }
-            dots << Dot { color, sum / count };
+            dots << Dot {color, sum / count};
         }
     }
     return dots;
@@ -205,8 +205,8 @@ void TestInfo::helpReadsAsOneText()
 {
     // The rules were laid out for a narrower font than ours: no line may be cut off or written over.
     THilf help;
-    const QList<QRect> designed { QRect(24, 8, 281, 65), QRect(24, 72, 297, 97), QRect(25, 124, 304, 53) };
-    const QStringList names { u"Label2"_s, u"Label3"_s, u"Label4"_s };
+    const QList<QRect> designed {QRect(24, 8, 281, 65), QRect(24, 72, 297, 97), QRect(25, 124, 304, 53)};
+    const QStringList names {u"Label2"_s, u"Label3"_s, u"Label4"_s};
     int textBottom = 0;
     for (qsizetype i = 0; i < names.size(); ++i) {
         const auto* label = help.findChild<QLabel*>(names[i]);
@@ -255,7 +255,7 @@ void TestInfo::creditsGiveEachRoleItsOwnLine()
     QVERIFY(credits);
     QVERIFY(credits->wordWrap());
     const QStringList lines = wrappedLines(*credits);
-    const QStringList roles { u"Programmierung: "_s, u"Design: "_s, u"Ton: "_s };
+    const QStringList roles {u"Programmierung: "_s, u"Design: "_s, u"Ton: "_s};
     QCOMPARE(lines.size(), roles.size());
     for (qsizetype i = 0; i < roles.size(); ++i) {
         QVERIFY2(lines[i].startsWith(roles[i]), qPrintable(lines[i]));
@@ -268,8 +268,7 @@ void TestInfo::aboutLabelsDoNotRunIntoEachOther()
 {
     // Our font is wider than the one the window was laid out for; a text must not run into its neighbour.
     TInfof about;
-    const QList<std::pair<QString, QString>> neighbours { { u"Label1"_s, u"Version"_s },
-                                                          { u"Label4"_s, u"OKButton"_s } };
+    const QList<std::pair<QString, QString>> neighbours {{u"Label1"_s, u"Version"_s}, {u"Label4"_s, u"OKButton"_s}};
     for (const auto& [left, right] : neighbours) {
         const auto* leftWidget = about.findChild<QWidget*>(left);
         const auto* rightWidget = about.findChild<QWidget*>(right);

@@ -211,8 +211,8 @@ private slots:
         Game game;
         game.start();
         checkRow(game, row, Right, {Dialogs::Answer::Yes, Dialogs::Answer::No});
-        QCOMPARE(game.journal, (QStringList {checkQuestion(row), QStringLiteral("sound async: 1.wav"), Won,
-                                             EntryQuestion}));
+        QCOMPARE(game.journal,
+                 (QStringList {checkQuestion(row), QStringLiteral("sound async: 1.wav"), Won, EntryQuestion}));
         QCOMPARE(boxes(game, row), (Row {clLime, clLime, clLime, clLime}));
         QCOMPARE(solutionCircles(game), (Row {clRed, clBlue, clYellow, clLime}));
         QCOMPARE(game.board().tag(), 300);
@@ -241,9 +241,9 @@ private slots:
         game.start();
         game.store().write("[High]\n1=Anna}x\n");
         checkRow(game, 2, Right);
-        QCOMPARE(game.journal, (QStringList {checkQuestion(2), QStringLiteral("sound async: 1.wav"), Won,
-                                             EntryQuestion,
-                                             QStringLiteral("error: 'x' ist kein gültiger Integerwert.")}));
+        QCOMPARE(game.journal,
+                 (QStringList {checkQuestion(2), QStringLiteral("sound async: 1.wav"), Won, EntryQuestion,
+                               QStringLiteral("error: 'x' ist kein gültiger Integerwert.")}));
         QCOMPARE(game.store().text(), QByteArray("[High]\n1=Anna}x\n"));
         QCOMPARE(game.counter(), 3);
         QCOMPARE(game.board().tag(), 300);

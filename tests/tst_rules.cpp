@@ -30,10 +30,8 @@ private slots:
         // One red in the code can pay for only one of the guess's three reds.
         QTest::newRow("one colour repeated in guess") << Row {R, B, B, B} << Row {B, R, R, R} << Row {Y, Y, R, R};
         // A circle already in place must not also claim the same colour elsewhere.
-        QTest::newRow("exact match not counted twice") << Row {R, B, R, Y} << Row {R, R, F, F}
-                                                       << Row {L, Y, R, R};
-        QTest::newRow("exact matches use up their colour") << Row {R, R, B, B} << Row {R, R, R, F}
-                                                           << Row {L, L, R, R};
+        QTest::newRow("exact match not counted twice") << Row {R, B, R, Y} << Row {R, R, F, F} << Row {L, Y, R, R};
+        QTest::newRow("exact matches use up their colour") << Row {R, R, B, B} << Row {R, R, R, F} << Row {L, L, R, R};
         QTest::newRow("yellow before later exact") << Row {B, R, F, R} << Row {R, F, F, F} << Row {Y, R, L, R};
     }
 

@@ -56,8 +56,8 @@ private slots:
         QTest::newRow("unreadable score above the rank")
             << QStringList {QStringLiteral("A}x"), QStringLiteral("B}5")} << 4 << 0
             << QStringLiteral("'x' ist kein gültiger Integerwert");
-        QTest::newRow("no separator")
-            << QStringList {QStringLiteral("Anna")} << 4 << 0 << QStringLiteral("'' ist kein gültiger Integerwert");
+        QTest::newRow("no separator") << QStringList {QStringLiteral("Anna")} << 4 << 0
+                                      << QStringLiteral("'' ist kein gültiger Integerwert");
     }
 
     void rank()

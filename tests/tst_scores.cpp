@@ -1,9 +1,9 @@
+#include "Registry.h"
 #include "ScoreEntry.h"
 #include "ScoreList.h"
-#include "Registry.h"
 
-#include "TemporaryStore.h"
 #include "ScriptedDialogs.h"
+#include "TemporaryStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -126,7 +126,7 @@ private slots:
     void writesReachStoreOnlyWithSync()
     {
         // QSettings flushes from the event loop by itself; a half-done entry must never reach the file.
-        store_->writeList({ QStringLiteral("Anna}5") });
+        store_->writeList({QStringLiteral("Anna}5")});
         const QByteArray before = store_->text();
         TRegistry registry;
         registry.openKey(highScoreKey(), true);
@@ -139,11 +139,11 @@ private slots:
         QCOMPARE(store_->text(), before);
         registry.openKey(highScoreKey(), true);
         registry.sync();
-        QCOMPARE(store_->list(), QStringList { QStringLiteral("Anna}5") });
+        QCOMPARE(store_->list(), QStringList {QStringLiteral("Anna}5")});
 
         registry.writeString(QStringLiteral("2"), QStringLiteral("Ben}7"));
         registry.sync();
-        QCOMPARE(store_->list(), (QStringList { QStringLiteral("Anna}5"), QStringLiteral("Ben}7") }));
+        QCOMPARE(store_->list(), (QStringList {QStringLiteral("Anna}5"), QStringLiteral("Ben}7")}));
     }
 
     void unreadableStoreGivesReadError()
@@ -168,16 +168,16 @@ private slots:
 
         TRegistry registry;
         ScriptedDialogs dialogs(journal_);
-        dialogs.promptReplies = { QStringLiteral("Anna") };
+        dialogs.promptReplies = {QStringLiteral("Anna")};
         QCOMPARE(errorOf([&] { enterHighScore(registry, dialogs, 4); }),
                  QStringLiteral("Konnte Daten für '1' nicht setzen"));
-        QCOMPARE(journal_, QStringList { NamePrompt });
+        QCOMPARE(journal_, QStringList {NamePrompt});
     }
 
     void failedSyncLeavesStoreAsItWas()
     {
         // Qt keeps what it could not write for every reader of the file in this process and writes it later.
-        store_->writeList({ QStringLiteral("Anna}5") });
+        store_->writeList({QStringLiteral("Anna}5")});
         TRegistry registry;
         registry.openKey(highScoreKey(), true);
         registry.writeString(QStringLiteral("2"), QStringLiteral("Anna}5"));
@@ -195,7 +195,7 @@ private slots:
         reader.openKey(highScoreKey(), true);
         QCOMPARE(reader.readString(QStringLiteral("1")), QStringLiteral("Anna}5"));
         QVERIFY(!reader.valueExists(QStringLiteral("2")));
-        QCOMPARE(store_->list(), QStringList { QStringLiteral("Anna}5") });
+        QCOMPARE(store_->list(), QStringList {QStringLiteral("Anna}5")});
     }
 
     void entry_data()
@@ -207,34 +207,33 @@ private slots:
 
         const QString eva = QStringLiteral("Eva");
         QTest::newRow("empty list, win in row 4")
-            << QStringList() << 4 << QStringList { QStringLiteral("Anna") } << QStringList { QStringLiteral("Anna}4") };
+            << QStringList() << 4 << QStringList {QStringLiteral("Anna")} << QStringList {QStringLiteral("Anna}4")};
 
-        const QStringList ties = ranked({ 3, 5, 5, 8 });
-        QTest::newRow("a tie goes below")
-            << ties << 5 << QStringList { eva }
-            << QStringList { ties[0], ties[1], ties[2], QStringLiteral("Eva}5"), ties[3] };
+        const QStringList ties = ranked({3, 5, 5, 8});
+        QTest::newRow("a tie goes below") << ties << 5 << QStringList {eva}
+                                          << QStringList {ties[0], ties[1], ties[2], QStringLiteral("Eva}5"), ties[3]};
 
-        const QStringList full = ranked({ 3, 3, 4, 4, 5, 6, 7, 8, 8, 9 });
+        const QStringList full = ranked({3, 3, 4, 4, 5, 6, 7, 8, 8, 9});
         QTest::newRow("first place pushes out rank 10")
-            << full << 2 << QStringList { eva } << (QStringList { QStringLiteral("Eva}2") } + full.first(9));
+            << full << 2 << QStringList {eva} << (QStringList {QStringLiteral("Eva}2")} + full.first(9));
         QTest::newRow("rank 10 replaced")
-            << full << 8 << QStringList { eva } << (full.first(9) + QStringList { QStringLiteral("Eva}8") });
+            << full << 8 << QStringList {eva} << (full.first(9) + QStringList {QStringLiteral("Eva}8")});
 
-        const QStringList nine = ranked({ 1, 2, 2, 3, 4, 5, 5, 5, 5 });
+        const QStringList nine = ranked({1, 2, 2, 3, 4, 5, 5, 5, 5});
         QTest::newRow("last place of nine")
-            << nine << 9 << QStringList { eva } << (nine + QStringList { QStringLiteral("Eva}9") });
+            << nine << 9 << QStringList {eva} << (nine + QStringList {QStringLiteral("Eva}9")});
 
-        const QStringList upToSix = ranked({ 1, 2, 2, 3, 4, 5, 6, 6, 6, 6 });
-        QTest::newRow("full list, no rank for a tie with the last") << upToSix << 6 << QStringList { eva } << upToSix;
+        const QStringList upToSix = ranked({1, 2, 2, 3, 4, 5, 6, 6, 6, 6});
+        QTest::newRow("full list, no rank for a tie with the last") << upToSix << 6 << QStringList {eva} << upToSix;
 
         QTest::newRow("cancel gives inkognito")
-            << QStringList { QStringLiteral("Anna}3") } << 5 << QStringList()
-            << QStringList { QStringLiteral("Anna}3"), QStringLiteral("inkognito}5") };
-        QTest::newRow("empty name") << QStringList() << 4 << QStringList { QString() }
-                                    << QStringList { QStringLiteral("}4") };
+            << QStringList {QStringLiteral("Anna}3")} << 5 << QStringList()
+            << QStringList {QStringLiteral("Anna}3"), QStringLiteral("inkognito}5")};
+        QTest::newRow("empty name") << QStringList() << 4 << QStringList {QString()}
+                                    << QStringList {QStringLiteral("}4")};
         QTest::newRow("long name with separator and umlauts")
-            << ranked({ 2 }) << 7 << QStringList { LongName }
-            << (ranked({ 2 }) + QStringList { LongName + QStringLiteral("}7") });
+            << ranked({2}) << 7 << QStringList {LongName}
+            << (ranked({2}) + QStringList {LongName + QStringLiteral("}7")});
     }
 
     void entry()
@@ -252,7 +251,7 @@ private slots:
         enterHighScore(registry, dialogs, score);
 
         QCOMPARE(store_->list(), after);
-        QCOMPARE(journal_, after == before ? QStringList() : QStringList { NamePrompt });
+        QCOMPARE(journal_, after == before ? QStringList() : QStringList {NamePrompt});
     }
 
     void rejectedStore_data()
@@ -292,7 +291,7 @@ private slots:
         ScriptedDialogs dialogs(journal_);
         TRegistry registry;
         QCOMPARE(errorOf([&] { enterHighScore(registry, dialogs, score); }), error);
-        QCOMPARE(journal_, prompted ? QStringList { NamePrompt } : QStringList());
+        QCOMPARE(journal_, prompted ? QStringList {NamePrompt} : QStringList());
         QCOMPARE(store_->text(), store);
     }
 
@@ -300,25 +299,25 @@ private slots:
     {
         store_->write("[High]\n1=Anna}3\n3=Ben}5\n");
         ScriptedDialogs dialogs(journal_);
-        dialogs.promptReplies = { QStringLiteral("Eva") };
+        dialogs.promptReplies = {QStringLiteral("Eva")};
         TRegistry registry;
         enterHighScore(registry, dialogs, 9);
         QCOMPARE(store_->list(),
-                 (QStringList { QStringLiteral("Anna}3"), QStringLiteral("Eva}9"), QStringLiteral("Ben}5") }));
+                 (QStringList {QStringLiteral("Anna}3"), QStringLiteral("Eva}9"), QStringLiteral("Ben}5")}));
     }
 
     void storeUnchangedWhilePromptIsOpen()
     {
         // A kill while the player types the name must leave the old list whole, not half moved down.
-        const QStringList full = ranked({ 2, 3, 4, 5, 6, 7, 8, 8, 9, 9 });
+        const QStringList full = ranked({2, 3, 4, 5, 6, 7, 8, 8, 9, 9});
         store_->writeList(full);
         const QByteArray before = store_->text();
         WatchedDialogs dialogs(journal_);
         dialogs.whilePrompting = [&] { QCOMPARE(store_->text(), before); };
-        dialogs.promptReplies = { QStringLiteral("Eva") };
+        dialogs.promptReplies = {QStringLiteral("Eva")};
         TRegistry registry;
         enterHighScore(registry, dialogs, 1);
-        QCOMPARE(store_->list(), QStringList { QStringLiteral("Eva}1") } + full.first(9));
+        QCOMPARE(store_->list(), QStringList {QStringLiteral("Eva}1")} + full.first(9));
     }
 };
 

@@ -93,7 +93,7 @@ Played analyse(const QString& rawPath, const QList<qint16>& clip)
     qsizetype end = start;
     while (end < count && output[end] == clip[(end - start) % clip.size()])
         ++end;
-    return { end - start, std::all_of(output + end, output + count, [](qint16 sample) { return sample == 0; }) };
+    return {end - start, std::all_of(output + end, output + count, [](qint16 sample) { return sample == 0; })};
 }
 
 } // namespace
@@ -250,9 +250,9 @@ private slots:
         QTest::addColumn<bool>("copyInCurrentFolder");
         QTest::addColumn<qint64>("atLeast");
         QTest::addColumn<qint64>("below");
-        QTest::newRow("current folder first") << true << qint64 { 250 } << qint64 { 1000 };
+        QTest::newRow("current folder first") << true << qint64 {250} << qint64 {1000};
         // The game's own win fanfare is about one and a half seconds long.
-        QTest::newRow("then the game's sound folder") << false << qint64 { 1000 } << qint64 { 5000 };
+        QTest::newRow("then the game's sound folder") << false << qint64 {1000} << qint64 {5000};
     }
 
     void bareNameLookup()
@@ -308,7 +308,7 @@ private slots:
         QVERIFY(QFileInfo(sounds).isAbsolute());
         QVERIFY(sounds.endsWith(u'/'));
         QCOMPARE(QDir::cleanPath(sounds) + u'/', sounds);
-        for (const QString& name : { u"Start.wav"_s, u"1.wav"_s, u"2.wav"_s, u"3.wav"_s })
+        for (const QString& name : {u"Start.wav"_s, u"1.wav"_s, u"2.wav"_s, u"3.wav"_s})
             QVERIFY2(QFileInfo(sounds + name).isFile(), qPrintable(name));
     }
 };

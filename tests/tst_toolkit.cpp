@@ -11,14 +11,22 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Konnte Daten für '3' nicht setzen" << "Konnte Daten für '3' nicht setzen.";
-        QTest::newRow("quote") << "'x' ist kein gültiger Integerwert" << "'x' ist kein gültiger Integerwert.";
-        QTest::newRow("digit") << "Fehler 5" << "Fehler 5.";
-        QTest::newRow("quote sorts below") << "Ungültiger Datentyp für '1'" << "Ungültiger Datentyp für '1'";
-        QTest::newRow("full stop") << "Schon fertig." << "Schon fertig.";
-        QTest::newRow("exclamation sorts below") << "Halt!" << "Halt!";
-        QTest::newRow("closing parenthesis sorts below") << "(siehe oben)" << "(siehe oben)";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letter") << "Konnte Daten für '3' nicht setzen"
+                                << "Konnte Daten für '3' nicht setzen.";
+        QTest::newRow("quote") << "'x' ist kein gültiger Integerwert"
+                               << "'x' ist kein gültiger Integerwert.";
+        QTest::newRow("digit") << "Fehler 5"
+                               << "Fehler 5.";
+        QTest::newRow("quote sorts below") << "Ungültiger Datentyp für '1'"
+                                           << "Ungültiger Datentyp für '1'";
+        QTest::newRow("full stop") << "Schon fertig."
+                                   << "Schon fertig.";
+        QTest::newRow("exclamation sorts below") << "Halt!"
+                                                 << "Halt!";
+        QTest::newRow("closing parenthesis sorts below") << "(siehe oben)"
+                                                         << "(siehe oben)";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void errorDisplayEndsWithFullStop()
@@ -35,8 +43,9 @@ private slots:
         guarded(dialogs, [] { throw ToolkitError(QStringLiteral("Ungültiger Datentyp für '1'")); });
         guarded(dialogs, [] { throw std::runtime_error("kaputt"); });
         guarded(dialogs, [&] { journal << QStringLiteral("next event"); });
-        QCOMPARE(journal, (QStringList {QStringLiteral("error: Ungültiger Datentyp für '1'"),
-                                        QStringLiteral("error: kaputt."), QStringLiteral("next event")}));
+        QCOMPARE(journal,
+                 (QStringList {QStringLiteral("error: Ungültiger Datentyp für '1'"), QStringLiteral("error: kaputt."),
+                               QStringLiteral("next event")}));
     }
 
     void lookupIgnoresCase()

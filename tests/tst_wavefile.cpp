@@ -23,12 +23,12 @@ private slots:
         QTest::newRow("stereo 8-bit") << riff(pcmFormat(2, 11025, 8) + chunk("data", samples))
                                       << PcmSound::Sample::Unsigned8 << 2 << 11025 << samples;
         QTest::newRow("LIST chunk before data")
-            << riff(mono + chunk("LIST", "INFOISFT" + littleEndian(quint32 { 4 }) + "Tupf") + chunk("data", samples))
+            << riff(mono + chunk("LIST", "INFOISFT" + littleEndian(quint32 {4}) + "Tupf") + chunk("data", samples))
             << s16 << 1 << 8000 << samples;
         QTest::newRow("odd chunk and its pad byte before data")
             << riff(mono + chunk("note", "odd") + chunk("data", samples)) << s16 << 1 << 8000 << samples;
         QTest::newRow("fmt with an empty extension")
-            << riff(chunk("fmt ", format(1, 1, 8000, 16) + littleEndian(quint16 { 0 })) + chunk("data", samples)) << s16
+            << riff(chunk("fmt ", format(1, 1, 8000, 16) + littleEndian(quint16 {0})) + chunk("data", samples)) << s16
             << 1 << 8000 << samples;
         QTest::newRow("extensible PCM") << riff(extensibleFormat(2, 16, 1) + chunk("data", samples)) << s16 << 2 << 8000
                                         << samples;
@@ -62,7 +62,7 @@ private slots:
         const QByteArray data = chunk("data", QByteArray::fromHex("0100ff7f0080feff00010002"));
         const QByteArray plain = riff(mono + data);
         QByteArray wrongBlockAlign = format(1, 2, 8000, 16);
-        wrongBlockAlign.replace(12, 2, littleEndian(quint16 { 2 }));
+        wrongBlockAlign.replace(12, 2, littleEndian(quint16 {2}));
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("truncated RIFF header") << plain.left(10);
         QTest::newRow("big-endian RIFX") << QByteArray(plain).replace(0, 4, "RIFX");
@@ -84,7 +84,7 @@ private slots:
         QTest::newRow("block align not one frame") << riff(chunk("fmt ", wrongBlockAlign) + data);
         QTest::newRow("extensible float") << riff(extensibleFormat(1, 16, 3) + data);
         QTest::newRow("extensible cut short")
-            << riff(chunk("fmt ", format(0xFFFE, 1, 8000, 16) + littleEndian(quint16 { 22 })) + data);
+            << riff(chunk("fmt ", format(0xFFFE, 1, 8000, 16) + littleEndian(quint16 {22})) + data);
         QTest::newRow("zero-length data") << riff(mono + chunk("data", {}));
         QTest::newRow("less than one frame") << riff(pcmFormat(2, 8000, 16) + chunk("data", "\x01\x02\x03"));
     }
@@ -95,7 +95,6 @@ private slots:
         QFETCH(QByteArray, file);
         QVERIFY(!parseWave(file));
     }
-
 };
 
 QTEST_APPLESS_MAIN(TestWaveFile)

@@ -25,7 +25,8 @@ Dialogs::Answer ask(QMessageBox::Icon icon, const QString& caption, const QStrin
     box.setEscapeButton(no);
     // Enter and Esc click a button; the close box shuts the box without one and so answers neither.
     QAbstractButton* clicked = nullptr;
-    QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&clicked](QAbstractButton* button) { clicked = button; });
+    QObject::connect(&box, &QMessageBox::buttonClicked, &box,
+                     [&clicked](QAbstractButton* button) { clicked = button; });
     box.exec();
     if (!clicked)
         return Dialogs::Answer::Closed;

@@ -28,7 +28,7 @@ std::optional<StoreLocation> storeLocation(const QString& path)
     const QStringList parts = path.split(u'\\', Qt::SkipEmptyParts);
     if (parts.size() < 3 || parts.first().compare(u"Software", Qt::CaseInsensitive) != 0)
         return std::nullopt;
-    return StoreLocation { parts.at(1), parts.at(2), parts.mid(3).join(u'/') };
+    return StoreLocation {parts.at(1), parts.at(2), parts.mid(3).join(u'/')};
 }
 
 #if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
@@ -128,7 +128,7 @@ void TRegistry::writeString(const QString& name, const QString& value)
     // A store Qt could read only in part is refused too: rewriting it would drop the lines it skipped.
     if (!settings_ || settings_->status() != QSettings::NoError || !settings_->isWritable())
         throw writeError(name);
-    pending_.append({ name, value });
+    pending_.append({name, value});
 }
 
 void TRegistry::sync()
@@ -158,7 +158,7 @@ void TRegistry::sync()
 
 const QString* TRegistry::pendingValue(const QString& name) const
 {
-    const auto latest = std::find_if(pending_.crbegin(), pending_.crend(),
-                                     [&name](const auto& write) { return write.first == name; });
+    const auto latest =
+        std::find_if(pending_.crbegin(), pending_.crend(), [&name](const auto& write) { return write.first == name; });
     return latest == pending_.crend() ? nullptr : &latest->second;
 }

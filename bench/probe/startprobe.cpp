@@ -160,7 +160,7 @@ Threads threads(pid_t pid)
         std::string name;
         std::getline(comm, name);
         result.names += (result.names.empty() ? "" : ",") + name;
-        for (const char* key : { "voluntary_ctxt_switches", "nonvoluntary_ctxt_switches" })
+        for (const char* key : {"voluntary_ctxt_switches", "nonvoluntary_ctxt_switches"})
             result.contextSwitches += statusValue(task.path() / "status", key).value_or(0);
     }
     return result;
@@ -179,7 +179,7 @@ void typeEnter(Display* display, Window window)
 void endProgram(pid_t pid, int pidFd)
 {
     kill(pid, SIGTERM);
-    pollfd exited { pidFd, POLLIN, 0 };
+    pollfd exited {pidFd, POLLIN, 0};
     if (poll(&exited, 1, 3000) == 0)
         kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
@@ -282,7 +282,7 @@ int main(int argc, char* argv[])
 
         if (XPending(display) == 0) {
             const double nextDeadline = !pressed ? pressAt : !idleOpen ? idleFrom : idleUntil;
-            pollfd watched[2] { { ConnectionNumber(display), POLLIN, 0 }, { pidFd, POLLIN, 0 } };
+            pollfd watched[2] {{ConnectionNumber(display), POLLIN, 0}, {pidFd, POLLIN, 0}};
             poll(watched, 2, static_cast<int>(nextDeadline - elapsed) + 1);
             if (watched[1].revents & POLLIN) {
                 int status = 0;
