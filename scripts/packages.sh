@@ -15,3 +15,5 @@ need_packages() {
 }
 
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libsdl2-dev fonts-liberation)
+# What the test command needs besides the build: the formatter whose rules .clang-format holds.
+TEST_PACKAGES=(clang-format)
