@@ -2,9 +2,15 @@
 
 #include "Dialogs.h"
 
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
+#include <QIconEngine>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace {
 
@@ -14,16 +20,131 @@ void place(QWidget& widget, const QString& name, const QRect& bounds)
     widget.setGeometry(bounds);
 }
 
-// Our own check-mark glyph for OK buttons, drawn once per button so it needs no image files.
-QIcon okGlyph()
+// Our own check-mark glyph for OK buttons. It is drawn for every size and screen scale it is asked
+// for, so it needs no image files and stays sharp where a 16-pixel picture would be blown up.
+class CheckGlyph : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        static constexpr qreal designSize = 16;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / designSize, rect.height() / designSize);
+        painter->setPen(QPen(QColor(0, 128, 0), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->drawPolyline(QPolygonF({QPointF(2.5, 8.5), QPointF(6.5, 12.5), QPointF(13.5, 3.5)}));
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter painter(&pixmap);
+            paint(&painter, pixmap.rect(), mode, state);
+        }
+        if (mode != QIcon::Disabled)
+            return pixmap;
+        QStyleOption option;
+        return QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+    }
+
+    QIconEngine* clone() const override { return new CheckGlyph; }
+};
+
+// What a screen reader learns of a shape: its role and state; the name and the tooltip come from
+// the widget. Only the board's keyboard cursor ever takes focus, and it has to be heard when it does.
+class AccessibleShape : public QAccessibleWidget {
+public:
+    explicit AccessibleShape(TShape* shape)
+        : QAccessibleWidget(shape, shape->accessibleRole())
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = widget()->hasFocus();
+        return state;
+    }
+};
+
+QAccessibleInterface* accessibleShapes(const QString&, QObject* object)
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    auto* shape = qobject_cast<TShape*>(object);
+    return shape ? new AccessibleShape(shape) : nullptr;
+}
+
+// Black on light colours and white on dark ones, so a symbol shows on any fill.
+QColor inkFor(TColor fill)
+{
+    const QColor color = toQColor(fill);
+    const qreal luminance = 0.2126 * color.redF() + 0.7152 * color.greenF() + 0.0722 * color.blueF();
+    return luminance > 0.4 ? Qt::black : Qt::white;
+}
+
+// Each symbol as one filled outline within the unit square, so every one reads by its shape alone.
+QPainterPath symbolPath(Symbol symbol)
+{
+    QPainterPath path;
+    switch (symbol) {
+    case Symbol::None:
+        break;
+    case Symbol::Triangle:
+        path.addPolygon(QPolygonF({{0.5, 0.05}, {0.97, 0.9}, {0.03, 0.9}}));
+        break;
+    case Symbol::Square:
+        path.addRect(0.12, 0.12, 0.76, 0.76);
+        break;
+    case Symbol::Diamond:
+        path.addPolygon(QPolygonF({{0.5, 0}, {1, 0.5}, {0.5, 1}, {0, 0.5}}));
+        break;
+    case Symbol::Plus:
+        path.addRect(0.35, 0, 0.3, 1);
+        path.addRect(0, 0.35, 1, 0.3);
+        path.setFillRule(Qt::WindingFill);
+        break;
+    case Symbol::Bar:
+        path.addRect(0, 0.33, 1, 0.34);
+        break;
+    case Symbol::Dot:
+        path.addEllipse(0.15, 0.15, 0.7, 0.7);
+        break;
+    case Symbol::Ring:
+        path.addEllipse(0.05, 0.05, 0.9, 0.9);
+        path.addEllipse(0.3, 0.3, 0.4, 0.4);
+        break;
+    case Symbol::Cross:
+        path.addPolygon(QPolygonF({{0.15, 0},
+                                   {0.5, 0.35},
+                                   {0.85, 0},
+                                   {1, 0.15},
+                                   {0.65, 0.5},
+                                   {1, 0.85},
+                                   {0.85, 1},
+                                   {0.5, 0.65},
+                                   {0.15, 1},
+                                   {0, 0.85},
+                                   {0.35, 0.5},
+                                   {0, 0.15}}));
+        break;
+    }
+    return path;
+}
+
+void drawSymbol(QPainter& painter, Symbol symbol, const QRectF& box, const QBrush& fill, const QPen& outline)
+{
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0, 128, 0), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPolyline(QPolygonF({QPointF(2.5, 8.5), QPointF(6.5, 12.5), QPointF(13.5, 3.5)}));
-    return QIcon(pixmap);
+    painter.translate(box.topLeft());
+    painter.scale(box.width(), box.height());
+    QPen pen = outline;
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(fill);
+    painter.drawPath(symbolPath(symbol));
+    painter.restore();
 }
 
 void drawBevel(QPainter& painter, QRect rect, TPanel::Bevel bevel, const QPalette& palette)
@@ -47,6 +168,11 @@ TShape::TShape(Kind kind, const QString& name, const QRect& bounds, QWidget* par
     : QWidget(parent)
     , kind_(kind)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleShapes);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     place(*this, name, bounds);
 }
 
@@ -55,6 +181,39 @@ void TShape::setBrushColor(TColor color)
     if (color == brushColor_)
         return;
     brushColor_ = color;
+    updateAccessibleName();
+    update();
+}
+
+void TShape::setAccessibleNaming(QAccessible::Role role, std::function<QString(TColor)> naming)
+{
+    accessibleRole_ = role;
+    naming_ = std::move(naming);
+    updateAccessibleName();
+}
+
+void TShape::updateAccessibleName()
+{
+    // Qt tells a listening screen reader of every new name.
+    if (naming_)
+        setAccessibleName(naming_(brushColor_));
+}
+
+void TShape::setSymbols(Symbol (*symbolFor)(TColor))
+{
+    symbolFor_ = symbolFor;
+    update();
+}
+
+void TShape::setSymbolsShown(bool shown)
+{
+    symbolsShown_ = shown;
+    update();
+}
+
+void TShape::setCursorShown(bool shown)
+{
+    cursorShown_ = shown;
     update();
 }
 
@@ -63,15 +222,28 @@ void TShape::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(toQColor(brushColor_));
+    QRectF bounds(rect());
     if (kind_ == Kind::Rectangle) {
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        return;
+        // A pen is centred on its line: kept half a pixel inside, it stays whole at any screen scale.
+        painter.drawRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5));
+    } else {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const int diameter = qMin(width(), height());
+        bounds = QRectF(0, 0, diameter - 1, diameter - 1);
+        bounds.moveCenter(QRectF(rect()).adjusted(0, 0, -1, -1).center());
+        painter.drawEllipse(bounds);
     }
-    painter.setRenderHint(QPainter::Antialiasing);
-    const int diameter = qMin(width(), height());
-    QRectF circle(0, 0, diameter - 1, diameter - 1);
-    circle.moveCenter(QRectF(rect()).adjusted(0, 0, -1, -1).center());
-    painter.drawEllipse(circle);
+    if (symbolsShown_ && symbolFor_) {
+        const qreal side = kind_ == Kind::Rectangle ? 0.6 * qMin(width(), height()) : 0.45 * bounds.width();
+        QRectF box(0, 0, side, side);
+        box.moveCenter(bounds.center());
+        drawSymbol(painter, symbolFor_(brushColor_), box, inkFor(brushColor_), Qt::NoPen);
+    }
+    if (cursorShown_) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
 }
 
 void TShape::mouseReleaseEvent(QMouseEvent* event)
@@ -120,6 +292,30 @@ TSpeedButton::TSpeedButton(const QString& name, const QString& caption, const QR
     setFocusPolicy(Qt::NoFocus);
 }
 
+void TSpeedButton::setSymbol(Symbol symbol, TColor color)
+{
+    symbol_ = symbol;
+    symbolColor_ = color;
+    update();
+}
+
+void TSpeedButton::setSymbolShown(bool shown)
+{
+    symbolShown_ = shown;
+    update();
+}
+
+void TSpeedButton::paintEvent(QPaintEvent* event)
+{
+    QToolButton::paintEvent(event);
+    if (!symbolShown_)
+        return;
+    QPainter painter(this);
+    const qreal side = 0.35 * qMin(width(), height());
+    drawSymbol(painter, symbol_, QRectF(width() - side - 2, height() - side - 2, side, side), toQColor(symbolColor_),
+               QPen(Qt::black, 1));
+}
+
 TBevel::TBevel(const QRect& bounds, QWidget* parent)
     : QWidget(parent)
 {
@@ -151,7 +347,7 @@ TButton::TButton(const QString& name, const QString& caption, const QRect& bound
 TBitBtn::TBitBtn(const QString& name, const QString& caption, const QRect& bounds, QWidget* parent)
     : TButton(name, caption, bounds, parent)
 {
-    setIcon(okGlyph());
+    setIcon(QIcon(new CheckGlyph));
 }
 
 TPanel::TPanel(const QString& name, const QString& caption, const QRect& bounds, QWidget* parent, Bevel outer,

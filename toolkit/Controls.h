@@ -1,13 +1,16 @@
 #pragma once
 
 #include "Colors.h"
+#include "Symbols.h"
 
+#include <QAccessible>
 #include <QColor>
-
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <functional>
 
 // The controls the game's windows are built from. Each takes its name and its bounds in the
 // client area of its parent, because the windows are laid out by fixed pixel positions and
@@ -27,6 +30,16 @@ public:
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
+    // A screen reader hears the shape as this role, named by `naming` from its fill colour, now and
+    // after every change; the tooltip is its description.
+    QAccessible::Role accessibleRole() const { return accessibleRole_; }
+    void setAccessibleNaming(QAccessible::Role role, std::function<QString(TColor)> naming);
+    // The symbols that tell the shape's fill colours apart, drawn on it while shown.
+    void setSymbols(Symbol (*symbolFor)(TColor));
+    void setSymbolsShown(bool shown);
+    // The keyboard cursor's mark, a focus frame, for a player who plays with keys.
+    void setCursorShown(bool shown);
+
 signals:
     // Sent when a mouse button is released after being pressed on the shape, for any button.
     void mouseUp(TShape* sender, Qt::MouseButton button);
@@ -36,9 +49,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void updateAccessibleName();
+
     Kind kind_;
     TColor brushColor_ = clWhite;
     int tag_ = 0;
+    QAccessible::Role accessibleRole_ = QAccessible::Graphic;
+    std::function<QString(TColor)> naming_;
+    Symbol (*symbolFor_)(TColor) = nullptr;
+    bool symbolsShown_ = false;
+    bool cursorShown_ = false;
 };
 
 class TLabel : public QLabel {
@@ -68,6 +88,17 @@ public:
     TSpeedButton(const QString& name, const QString& caption, const QRect& bounds, QWidget* parent);
 
     bool down() const { return isChecked(); }
+    // A symbol for the button's colour in its corner, so that it is told apart by shape too.
+    void setSymbol(Symbol symbol, TColor color);
+    void setSymbolShown(bool shown);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Symbol symbol_ = Symbol::None;
+    TColor symbolColor_ = clBlack;
+    bool symbolShown_ = false;
 };
 
 // A raised line along the top of its bounds, or along the left when the bounds are taller than wide.
