@@ -26,6 +26,7 @@ GameApplication::GameApplication(const GameServices& services)
     , opt(std::make_unique<Topt>(services.dialogs, *Tupfolino))
     , Form1(std::make_unique<TForm1>(services.dialogs))
 {
+    QObject::connect(Tupfolino.get(), &TTupfolino::symbolsShownChanged, opt.get(), &Topt::setSymbolsShown);
 }
 
 GameApplication::~GameApplication() = default;

@@ -3,6 +3,9 @@
 #include "BoardView.h"
 #include "Controls.h"
 #include "Dialogs.h"
+#include "Symbols.h"
+
+#include <QShortcut>
 
 Topt::Topt(Dialogs& dialogs, BoardView& board)
     : dialogs_(dialogs)
@@ -31,8 +34,15 @@ Topt::Topt(Dialogs& dialogs, BoardView& board)
         auto* circle =
             new TShape(TShape::Kind::Circle, QLatin1String(entry.name), QRect(entry.left, 96, entry.width, 42), this);
         circle->setTag(entry.position);
+        circle->setAccessibleNaming(QAccessible::Button, [position = entry.position](TColor color) {
+            return QStringLiteral("Hinweis Position %1: %2").arg(position).arg(colourName(color));
+        });
+        circle->setSymbols(colourSymbol);
         connect(circle, &TShape::mouseUp, this,
                 [this](TShape* sender) { guarded(dialogs_, [=, this] { Shape1MouseUp(sender); }); });
+        // Keys 1 to 4 name the code position, whatever the circle's place in the row.
+        connect(new QShortcut(QKeySequence(Qt::Key_0 + entry.position), this), &QShortcut::activated, circle,
+                [this, circle] { guarded(dialogs_, [=, this] { Shape1MouseUp(circle); }); });
     }
 
     auto* ok = new TButton(QStringLiteral("Button1"), QStringLiteral("OK"), QRect(120, 168, 75, 25), this);
@@ -53,6 +63,12 @@ void Topt::Shape1MouseUp(TShape* sender)
         == Dialogs::Answer::Yes)
         board_.paintSolutionCircle(position, sender->brushColor());
     board_.advanceRow();
+}
+
+void Topt::setSymbolsShown(bool shown)
+{
+    for (TShape* circle : findChildren<TShape*>())
+        circle->setSymbolsShown(shown);
 }
 
 void Topt::Button1Click()

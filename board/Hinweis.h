@@ -12,6 +12,8 @@ class Topt : public QDialog {
 public:
     Topt(Dialogs& dialogs, BoardView& board);
 
+    void setSymbolsShown(bool shown);
+
 private:
     // One of the four circles released, by any mouse button: reveals its code position for a row.
     void Shape1MouseUp(TShape* sender);

@@ -3,16 +3,20 @@
 #include "BoardPicture.h"
 #include "Controls.h"
 #include "Dialogs.h"
+#include "Options.h"
 #include "Random.h"
 #include "Registry.h"
 #include "ScoreEntry.h"
 #include "SoundPlayer.h"
+#include "Symbols.h"
 #include "WindowOpener.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
@@ -63,6 +67,23 @@ protected:
     }
 };
 
+// The menu bar's access keys stay hidden until the player holds Alt, so the bar looks as it always has.
+class AccessKeysOnDemand : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_UnderlineShortcut)
+            return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QString guessCircleName(int row, int position, TColor color)
+{
+    return QStringLiteral("Zeile %1, Kreis %2: %3").arg(row).arg(position).arg(colourName(color));
+}
+
 } // namespace
 
 TTupfolino::TTupfolino(Dialogs& dialogs, SoundPlayer& sound, RandomSource& random, WindowOpener& windows)
@@ -77,6 +98,7 @@ TTupfolino::TTupfolino(Dialogs& dialogs, SoundPlayer& sound, RandomSource& rando
     setCentralWidget(client);
     createBoard(*client);
     createMenu();
+    createKeys();
     placeOnScreen(*this, QPoint(173, 30), QSize(378, 358 + menuBar()->sizeHint().height()));
 
     Timer1 = new QTimer(this);
@@ -105,6 +127,9 @@ void TTupfolino::createBoard(QWidget& client)
             new TShape(TShape::Kind::Circle, name, QRect(64 + 32 * position, 40 + 32 * (row - 1), 25, 25), &client);
         circle->setTag(row);
         circle->setToolTip(CircleTip);
+        circle->setAccessibleNaming(
+            QAccessible::Button, [row, position](TColor color) { return guessCircleName(row, position + 1, color); });
+        circle->setSymbols(colourSymbol);
         connect(circle, &TShape::mouseUp, this, [this](TShape* sender) { handle([=, this] { p9MouseUp(sender); }); });
     }
     for (int row = 1; row <= RowCount; ++row) {
@@ -112,6 +137,10 @@ void TTupfolino::createBoard(QWidget& client)
             auto* box = new TShape(TShape::Kind::Rectangle, boxName(boxInColumn(row, column)),
                                    QRect(boxColumnLeft(row, column), 42 + 32 * (row - 1), 18, 17), &client);
             box->setToolTip(BoxTip);
+            box->setAccessibleNaming(QAccessible::StaticText, [row, column](TColor verdict) {
+                return QStringLiteral("Zeile %1, Kasten %2: %3").arg(row).arg(column).arg(verdictName(verdict));
+            });
+            box->setSymbols(verdictSymbol);
         }
     }
     for (int top = 34; top <= 322; top += 32)
@@ -124,6 +153,7 @@ void TTupfolino::createBoard(QWidget& client)
                             QRect(32, 43, 16, 313), &client);
     setFontStyle(*rowNumbers, 13, true);
     rowNumbers->setToolTip(QStringLiteral("Zeigt die Zeilennummern. Name Zeilennummern"));
+    rowNumbers->setAccessibleName(QStringLiteral("Zeilennummern 1 bis 9"));
 
     az = new TLabel(QStringLiteral("az"), QStringLiteral("Aktuelle Zeile: 0"), QPoint(0, 8), &client);
     az->setToolTip(QStringLiteral("Hier wird die aktuelle Zeile angezeigt. Name: Aktuelle Zeile."));
@@ -131,6 +161,10 @@ void TTupfolino::createBoard(QWidget& client)
     for (int k = 1; k <= CodeLength; ++k) {
         auto* circle = new TShape(TShape::Kind::Circle, solutionName(k), QRect(80 + 32 * (k - 1), 8, 25, 25), &client);
         circle->setToolTip(SolutionTip);
+        circle->setAccessibleNaming(QAccessible::Button, [k](TColor color) {
+            return QStringLiteral("Lösung %1: %2").arg(k).arg(colourName(color));
+        });
+        circle->setSymbols(colourSymbol);
         connect(circle, &TShape::mouseUp, this, [this](TShape* sender) { handle([=, this] { L1MouseUp(sender); }); });
     }
 
@@ -149,6 +183,8 @@ void TTupfolino::createBoard(QWidget& client)
     for (const auto& entry : legend) {
         auto* dot = new TShape(TShape::Kind::Circle, QLatin1String(entry.shape), QRect(entry.at, QSize(9, 9)), &client);
         dot->setBrushColor(entry.color);
+        dot->setAccessibleNaming(QAccessible::Graphic, verdictName);
+        dot->setSymbols(verdictSymbol);
         new TLabel(QLatin1String(entry.label), entry.caption, entry.labelAt, &client);
     }
     // Until the first new game has run, this tag keeps that game from announcing itself.
@@ -160,6 +196,8 @@ void TTupfolino::createBoard(QWidget& client)
         setFontStyle(*button, 13, true);
         setTextColor(*button, color);
         button->setToolTip(PaletteTip);
+        button->setAccessibleName(QStringLiteral("Farbe ") + colourName(color));
+        button->setSymbol(colourSymbol(color), color);
         palette->addButton(button);
         return button;
     };
@@ -186,17 +224,100 @@ void TTupfolino::createMenu()
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this,
                 [this, handler] { handle([this, handler] { (this->*handler)(); }); });
+        return action;
     };
-    QMenu* game = menuBar()->addMenu(QStringLiteral("Spiel"));
+    auto* accessKeys = new AccessKeysOnDemand;
+    accessKeys->setParent(this);
+    menuBar()->setStyle(accessKeys);
+    QMenu* game = menuBar()->addMenu(QStringLiteral("&Spiel"));
     addItem(game, "ns", QStringLiteral("Neues Spiel"), &TTupfolino::nsClick);
     game->addSeparator();
     addItem(game, "Beenden1", QStringLiteral("Beenden"), &TTupfolino::Beenden1Click);
-    QMenu* extras = menuBar()->addMenu(QStringLiteral("Extras"));
+    QMenu* extras = menuBar()->addMenu(QStringLiteral("&Extras"));
     addItem(extras, "Hinweis1", QStringLiteral("Hinweis"), &TTupfolino::Hinweis1Click);
     addItem(extras, "Highscors1", QStringLiteral("Highscors"), &TTupfolino::Highscors1Click);
+    Farbsymbole1 = addItem(extras, "Farbsymbole1", QStringLiteral("Farbsymbole"), &TTupfolino::Farbsymbole1Click);
+    Farbsymbole1->setCheckable(true);
     QMenu* help = menuBar()->addMenu(QStringLiteral("?"));
     addItem(help, "Hilfe2", QStringLiteral("Hilfe"), &TTupfolino::Hilfe2Click);
     addItem(help, "Info1", QStringLiteral("Info"), &TTupfolino::Info1Click);
+}
+
+// Keys are added on top of the mouse: the menus show no shortcuts, so they look as they always have.
+void TTupfolino::createKeys()
+{
+    const auto addKey = [this](const QKeySequence& key, auto&& action) {
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this, action] { handle(action); });
+    };
+    const std::pair<Qt::Key, TSpeedButton*> colourKeys[] = {
+        {Qt::Key_1, red}, {Qt::Key_2, blue}, {Qt::Key_3, Yellow}, {Qt::Key_4, Green}, {Qt::Key_5, Fuchsia},
+    };
+    for (const auto& [key, button] : colourKeys)
+        addKey(key, [this, button] { paintByKey(button); });
+    addKey(Qt::Key_Space, [this] { paintByKey(nullptr); });
+    addKey(Qt::Key_Left, [this] { moveCursor(-1); });
+    addKey(Qt::Key_Right, [this] { moveCursor(1); });
+    addKey(Qt::Key_F2, [this] { nsClick(); });
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Beenden1Click(); });
+    addKey(Qt::Key_F1, [this] { Hilfe2Click(); });
+}
+
+void TTupfolino::useKeyboard()
+{
+    keyboardUsed_ = true;
+    placeCursor(cursor_);
+}
+
+void TTupfolino::placeCursor(int circle)
+{
+    component<TShape>(*this, circleName(cursor_)).setCursorShown(false);
+    cursor_ = circle;
+    if (!keyboardUsed_)
+        return;
+    auto& shape = component<TShape>(*this, circleName(cursor_));
+    shape.setCursorShown(true);
+    // The focus makes a screen reader follow the cursor.
+    shape.setFocus(Qt::OtherFocusReason);
+}
+
+void TTupfolino::moveCursor(int step)
+{
+    useKeyboard();
+    const int first = firstCircleOfRow((cursor_ - 1) / CodeLength + 1);
+    placeCursor(std::clamp(cursor_ + step, first, first + CodeLength - 1));
+}
+
+void TTupfolino::cursorToActiveRow()
+{
+    if (rowCounter() >= 1 && rowCounter() <= RowCount)
+        placeCursor(firstCircleOfRow(rowCounter()));
+}
+
+// A key paints as a click does, refusals included; a painted circle hands the cursor on to the next.
+void TTupfolino::paintByKey(TSpeedButton* paletteButton)
+{
+    useKeyboard();
+    if (paletteButton)
+        paletteButton->click();
+    auto& circle = component<TShape>(*this, circleName(cursor_));
+    p9MouseUp(&circle);
+    if (paletteButton && circle.tag() == rowCounter())
+        moveCursor(1);
+}
+
+bool TTupfolino::symbolsShown() const
+{
+    return Farbsymbole1->isChecked();
+}
+
+void TTupfolino::showSymbols(bool shown)
+{
+    Farbsymbole1->setChecked(shown);
+    for (TShape* shape : findChildren<TShape*>())
+        shape->setSymbolsShown(shown);
+    for (TSpeedButton* button : {red, blue, Yellow, Green, Fuchsia})
+        button->setSymbolShown(shown);
+    emit symbolsShownChanged(shown);
 }
 
 int TTupfolino::rowCounter() const
@@ -218,6 +339,7 @@ void TTupfolino::advanceRow()
 {
     setRowCounter(rowCounter() + 1);
     az->setCaption(rowCaption(rowCounter()));
+    cursorToActiveRow();
 }
 
 TColor TTupfolino::SelectedColor() const
@@ -265,6 +387,7 @@ void TTupfolino::FormShow()
 {
     sound_.play(SoundFolder() + QStringLiteral("Start.wav"), SoundPlayer::Mode::Looping);
     ScoreRegistry = std::make_unique<TRegistry>();
+    showSymbols(storedSymbolsShown());
     nsClick();
     windows_.showAbout();
 }
@@ -290,6 +413,7 @@ void TTupfolino::nsClick()
     for (TColor& color : Solution)
         color = paletteColor(random_.random(PaletteSize) + 1);
     az->setCaption(rowCaption(1));
+    cursorToActiveRow();
 
     auto& firstGameFlag = component<TLabel>(*this, QStringLiteral("Label2"));
     if (firstGameFlag.tag() != 0)
@@ -321,6 +445,12 @@ void TTupfolino::Hilfe2Click()
 void TTupfolino::Info1Click()
 {
     windows_.showAbout();
+}
+
+void TTupfolino::Farbsymbole1Click()
+{
+    showSymbols(Farbsymbole1->isChecked());
+    storeSymbolsShown(symbolsShown());
 }
 
 void TTupfolino::p9MouseUp(TShape* sender)

@@ -28,10 +28,15 @@ public:
     ~TTupfolino() override;
 
     int tag() const { return tag_; }
+    bool symbolsShown() const;
     int rowCounter() const override;
     TColor solution(int position) const override { return Solution[position - 1]; }
     void paintSolutionCircle(int position, TColor color) override;
     void advanceRow() override;
+
+signals:
+    // The player switched the colour symbols on or off; the other windows follow.
+    void symbolsShownChanged(bool shown);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -40,6 +45,7 @@ protected:
 private:
     void createBoard(QWidget& client);
     void createMenu();
+    void createKeys();
     template <class Handler>
     void handle(Handler&& handler);
 
@@ -47,6 +53,14 @@ private:
     void setRowCounter(int counter);
     Row rowColors(int first) const;
     void showSolution();
+
+    // Keyboard play: a cursor on one guess circle, shown from the first key the player uses.
+    void useKeyboard();
+    void placeCursor(int circle);
+    void moveCursor(int step);
+    void cursorToActiveRow();
+    void paintByKey(TSpeedButton* paletteButton);
+    void showSymbols(bool shown);
 
     // The window's first showing: start sound, store access, first game, about window.
     void FormShow();
@@ -64,6 +78,8 @@ private:
     void Hilfe2Click();
     // "Info": shows the about window.
     void Info1Click();
+    // "Farbsymbole": switches the colour symbols on or off and remembers the choice.
+    void Farbsymbole1Click();
     // A guess circle released, by any mouse button: paints it if its row is the active one.
     void p9MouseUp(TShape* sender);
     // A solution circle released: paints it, whatever the row.
@@ -79,6 +95,8 @@ private:
     Row Solution {};
     // Serves every high-score entry of the run; made when the board is first shown.
     std::unique_ptr<TRegistry> ScoreRegistry;
+    int cursor_ = 1;
+    bool keyboardUsed_ = false;
 
     TLabel* az;
     TSpeedButton* red;
@@ -87,5 +105,6 @@ private:
     TSpeedButton* Green;
     TSpeedButton* Fuchsia;
     TBitBtn* BitBtn1;
+    QAction* Farbsymbole1;
     QTimer* Timer1;
 };

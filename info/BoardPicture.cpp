@@ -16,11 +16,9 @@ const QColor dotRim(0x60, 0x60, 0x60);
 
 } // namespace
 
-QPixmap boardPicture(QSize size)
+void paintBoardPicture(QPainter& painter, QSize size)
 {
-    QPixmap picture(size);
-    picture.fill(boardGround);
-    QPainter painter(&picture);
+    painter.fillRect(QRect(QPoint(0, 0), size), boardGround);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(dotRim, 0.6));
     const qreal cellWidth = qreal(size.width()) / columnCount;
@@ -35,5 +33,12 @@ QPixmap boardPicture(QSize size)
             painter.drawEllipse(dot);
         }
     }
+}
+
+QPixmap boardPicture(QSize size)
+{
+    QPixmap picture(size);
+    QPainter painter(&picture);
+    paintBoardPicture(painter, size);
     return picture;
 }

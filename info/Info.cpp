@@ -5,6 +5,46 @@
 
 #include <QScreen>
 
+namespace {
+
+constexpr QSize PictureSize(34, 38);
+
+// The picture is stretched to fit, as the window was designed. On a screen that scales the window
+// up it is painted at the screen's own resolution instead of blowing up its few pixels.
+class ProgramIcon : public QLabel {
+public:
+    explicit ProgramIcon(QWidget* parent)
+        : QLabel(parent)
+    {
+        setObjectName(QStringLiteral("ProgramIcon"));
+        setGeometry(24, 13, 64, 61);
+        setScaledContents(true);
+        setPixmap(boardPicture(PictureSize));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const qreal scale = devicePixelRatioF();
+        if (scale != pixmap().devicePixelRatio())
+            setPixmap(scale == 1 ? boardPicture(PictureSize) : stretchedPicture(scale));
+        QLabel::paintEvent(event);
+    }
+
+private:
+    QPixmap stretchedPicture(qreal scale) const
+    {
+        QPixmap picture(size() * scale);
+        picture.setDevicePixelRatio(scale);
+        QPainter painter(&picture);
+        painter.scale(qreal(width()) / PictureSize.width(), qreal(height()) / PictureSize.height());
+        paintBoardPicture(painter, PictureSize);
+        return picture;
+    }
+};
+
+} // namespace
+
 TInfof::TInfof(QWidget* parent)
     : QDialog(parent, Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -16,11 +56,7 @@ TInfof::TInfof(QWidget* parent)
     auto* panel = new TPanel(QStringLiteral("Panel1"), QString(), QRect(8, 8, 281, 161), this, TPanel::Bevel::Lowered,
                              TPanel::Bevel::Raised);
 
-    auto* programIcon = new QLabel(panel);
-    programIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    programIcon->setGeometry(24, 13, 64, 61);
-    programIcon->setScaledContents(true);
-    programIcon->setPixmap(boardPicture(QSize(34, 38)));
+    new ProgramIcon(panel);
 
     auto* productName = new TLabel(QStringLiteral("ProductName"), QStringLiteral("Tupfolino"), QPoint(88, 16), panel);
     setFontStyle(*productName, 32, true, true);

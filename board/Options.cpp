@@ -1,0 +1,32 @@
+#include "Options.h"
+
+#include "Registry.h"
+#include "ToolkitError.h"
+
+namespace {
+
+const QString OptionsKey = QStringLiteral("\\Software\\Quorvant\\Tupfolino\\Optionen");
+const QString SymbolsValue = QStringLiteral("Farbsymbole");
+
+} // namespace
+
+bool storedSymbolsShown()
+{
+    try {
+        TRegistry registry;
+        return registry.openKey(OptionsKey, false) && registry.readString(SymbolsValue) == u'1';
+    } catch (const ToolkitError&) {
+        return false;
+    }
+}
+
+void storeSymbolsShown(bool shown)
+{
+    try {
+        TRegistry registry;
+        registry.openKey(OptionsKey, true);
+        registry.writeString(SymbolsValue, shown ? QStringLiteral("1") : QStringLiteral("0"));
+        registry.sync();
+    } catch (const ToolkitError&) {
+    }
+}

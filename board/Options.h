@@ -1,0 +1,7 @@
+#pragma once
+
+// The player's choices that outlive a run, kept in the high-score list's store under a key of their
+// own. A store that cannot be read or written keeps the defaults, or the choice for this run only,
+// without a word: a choice is not worth an error message.
+bool storedSymbolsShown();
+void storeSymbolsShown(bool shown);
