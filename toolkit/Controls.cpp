@@ -70,10 +70,23 @@ public:
     }
 };
 
-QAccessibleInterface* accessibleShapes(const QString&, QObject* object)
+// Shapes speak for themselves; bevel lines are only there to be seen.
+QAccessibleInterface* accessibleControls(const QString&, QObject* object)
 {
-    auto* shape = qobject_cast<TShape*>(object);
-    return shape ? new AccessibleShape(shape) : nullptr;
+    if (auto* shape = qobject_cast<TShape*>(object))
+        return new AccessibleShape(shape);
+    if (auto* bevel = qobject_cast<TBevel*>(object))
+        return new QAccessibleWidget(bevel, QAccessible::Separator);
+    return nullptr;
+}
+
+void installAccessibleControls()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleControls);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 // Black on light colours and white on dark ones, so a symbol shows on any fill.
@@ -168,11 +181,7 @@ TShape::TShape(Kind kind, const QString& name, const QRect& bounds, QWidget* par
     : QWidget(parent)
     , kind_(kind)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(accessibleShapes);
-        return true;
-    }();
-    Q_UNUSED(accessible);
+    installAccessibleControls();
     place(*this, name, bounds);
 }
 
@@ -194,9 +203,12 @@ void TShape::setAccessibleNaming(QAccessible::Role role, std::function<QString(T
 
 void TShape::updateAccessibleName()
 {
-    // Qt tells a listening screen reader of every new name.
-    if (naming_)
-        setAccessibleName(naming_(brushColor_));
+    if (!naming_)
+        return;
+    setAccessibleName(naming_(brushColor_));
+    // A screen reader hears of a changed name only when it is told.
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TShape::setSymbols(Symbol (*symbolFor)(TColor))
@@ -319,6 +331,7 @@ void TSpeedButton::paintEvent(QPaintEvent* event)
 TBevel::TBevel(const QRect& bounds, QWidget* parent)
     : QWidget(parent)
 {
+    installAccessibleControls();
     setGeometry(bounds);
 }
 
