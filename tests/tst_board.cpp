@@ -231,6 +231,35 @@ private slots:
         QVERIFY(!closing->isVisible());
         QCOMPARE(game.board().isVisible(), !ends);
     }
+
+    // The choice is the player's, so the next run starts with it; the list itself is left alone.
+    void symbolChoiceIsRemembered()
+    {
+        Game game;
+        game.store().writeList({QStringLiteral("Anna}5")});
+        game.start();
+        QVERIFY(!game.board().symbolsShown());
+        game.menu("Farbsymbole1");
+        QVERIFY(game.board().symbolsShown());
+        QCOMPARE(game.store().list(), QStringList {QStringLiteral("Anna}5")});
+
+        game.create().Tupfolino->show();
+        QVERIFY(game.board().symbolsShown());
+        QVERIFY(game.journal.filter(QStringLiteral("error")).isEmpty());
+    }
+
+    void symbolChoiceThatCannotBeStoredHoldsForTheRun()
+    {
+        Game game;
+        game.start();
+        // The config folder would have to be made inside a regular file.
+        const QString blocker = game.store().filePath(QStringLiteral("blocker"));
+        QVERIFY(QFile(blocker).open(QIODevice::WriteOnly));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker + QStringLiteral("/config"));
+        game.menu("Farbsymbole1");
+        QVERIFY(game.board().symbolsShown());
+        QCOMPARE(game.journal, QStringList());
+    }
 };
 
 QTEST_MAIN(TestBoard)

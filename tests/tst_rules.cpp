@@ -1,4 +1,5 @@
 #include "Rules.h"
+#include "Symbols.h"
 
 #include <QSet>
 #include <QTest>
@@ -70,6 +71,33 @@ private slots:
                 boxes << boxInColumn(row, column);
             QVERIFY2(!std::ranges::is_sorted(boxes), qPrintable(QStringLiteral("row %1").arg(row)));
         }
+    }
+
+    // A player who cannot tell two colours apart must still tell their names and symbols apart.
+    void everyColourAndVerdictHasANameAndSymbolOfItsOwn()
+    {
+        const QList<TColor> colours {R, B, Y, L, F};
+        QSet<QString> names;
+        QSet<Symbol> symbols;
+        for (TColor colour : colours) {
+            names << colourName(colour);
+            symbols << colourSymbol(colour);
+        }
+        QCOMPARE(names.size(), colours.size());
+        QCOMPARE(symbols.size(), colours.size());
+        QVERIFY(!symbols.contains(Symbol::None));
+
+        const QList<TColor> verdicts {L, Y, R};
+        names.clear();
+        symbols.clear();
+        for (TColor verdict : verdicts) {
+            names << verdictName(verdict);
+            symbols << verdictSymbol(verdict);
+        }
+        QCOMPARE(names.size(), verdicts.size());
+        QCOMPARE(symbols.size(), verdicts.size());
+        QVERIFY(!symbols.contains(Symbol::None));
+        QCOMPARE(verdictName(W), QStringLiteral("leer"));
     }
 };
 
