@@ -102,6 +102,17 @@ private slots:
         QCOMPARE(game.journal, journal);
     }
 
+    void aWholeGameByKeysEndsInTheList()
+    {
+        Game game;
+        game.start();
+        game.queueCode({4, 4, 1, 2});
+        game.dialogs.promptReplies = {QStringLiteral("Anna")};
+        press(game.board(), QStringLiteral("F2 1 1 1 1 Return 4 4 1 2 Return"));
+        QCOMPARE(game.counter(), 100);
+        QCOMPARE(game.store().list(), QStringList {QStringLiteral("Anna}2")});
+    }
+
     void aDigitChoosesItsPaletteButton()
     {
         Game game;
