@@ -252,9 +252,11 @@ void TShape::paintEvent(QPaintEvent*)
         drawSymbol(painter, symbolFor_(brushColor_), box, inkFor(brushColor_), Qt::NoPen);
     }
     if (cursorShown_) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        // The style's focus frame shows only after Tab, so the cursor draws a frame of its own.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }
 
