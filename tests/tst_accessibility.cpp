@@ -88,10 +88,7 @@ private slots:
     {
         Game game;
         game.start({1, 2, 5, 4});
-        for (int r = 1; r < 7; ++r) {
-            game.paintRow(r, {"Fuchsia"});
-            game.check();
-        }
+        game.playUntilRow(7);
         auto& third = component<TShape>(game.hint(), QStringLiteral("Shape3"));
         QCOMPARE(accessibleName(&third), QStringLiteral("Hinweis Position 3: leer"));
         QTest::mouseClick(&third, Qt::LeftButton);

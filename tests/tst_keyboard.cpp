@@ -21,24 +21,6 @@ void press(QWidget& window, const QString& keys)
     }
 }
 
-Row rowColours(Game& game, int row)
-{
-    Row colours;
-    for (int k = 0; k < CodeLength; ++k)
-        colours[k] = game.color(QStringLiteral("p%1").arg(firstCircleOfRow(row) + k));
-    return colours;
-}
-
-// Plays wrong rows by mouse until the given row is active; row 10 ends the game lost.
-void playUntilRow(Game& game, int row)
-{
-    for (int r = game.counter(); r < row; ++r) {
-        game.paintRow(r, {"Fuchsia", "Fuchsia", "Fuchsia", "Fuchsia"});
-        game.check();
-    }
-    game.journal.clear();
-}
-
 } // namespace
 
 class TestKeyboard : public QObject {
@@ -94,9 +76,9 @@ private slots:
 
         Game game;
         game.start();
-        playUntilRow(game, playUntil);
+        game.playUntilRow(playUntil);
         press(game.board(), keys);
-        QCOMPARE(rowColours(game, row), colours);
+        QCOMPARE(game.circles(row), colours);
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), cursor);
         QCOMPARE(game.journal, journal);
@@ -139,7 +121,7 @@ private slots:
     {
         Game game;
         game.start({1, 2, 3, 5});
-        playUntilRow(game, 7);
+        game.playUntilRow(7);
         game.menu("Hinweis1");
         press(game.hint(), QStringLiteral("4"));
         // The fourth position's circle stands second from the right.

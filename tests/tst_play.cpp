@@ -31,14 +31,6 @@ const QString CopyQuestion = QStringLiteral(
 const QList<const char*> Wrong {"Fuchsia", "Fuchsia", "Fuchsia", "Fuchsia"};
 const QList<const char*> Right {"red", "blue", "Yellow", "Green"};
 
-Row boxes(Game& game, int row)
-{
-    Row colors;
-    for (int k = 0; k < CodeLength; ++k)
-        colors[k] = game.color(QStringLiteral("Shape%1").arg(firstCircleOfRow(row) + k));
-    return colors;
-}
-
 Row solutionCircles(Game& game)
 {
     Row colors;
@@ -47,20 +39,10 @@ Row solutionCircles(Game& game)
     return colors;
 }
 
-// Plays wrong rows until the given row is the active one; row 10 ends the game lost.
-void playUntilRow(Game& game, int row)
-{
-    for (int r = game.counter(); r < row; ++r) {
-        game.paintRow(r, Wrong);
-        game.check();
-    }
-    game.journal.clear();
-}
-
 // Reaches the given row with wrong guesses, paints it and checks it; the journal then holds the check alone.
 void checkRow(Game& game, int row, const QList<const char*>& buttons, const QList<Dialogs::Answer>& answers = {})
 {
-    playUntilRow(game, row);
+    game.playUntilRow(row);
     game.dialogs.answers = answers;
     game.paintRow(row, buttons);
     game.journal.clear();
@@ -91,7 +73,7 @@ private slots:
         QFETCH(Qt::MouseButton, button);
         Game game;
         game.start();
-        playUntilRow(game, 3);
+        game.playUntilRow(3);
         game.select("Yellow");
         game.click(QStringLiteral("p10"), button);
         QCOMPARE(game.journal, QStringList {QStringLiteral("sound sync: 2.wav")});
@@ -115,7 +97,7 @@ private slots:
         QFETCH(int, counter);
         Game game;
         game.start();
-        playUntilRow(game, playUntil);
+        game.playUntilRow(playUntil);
         const TColor before = game.color(circle);
         game.select("blue");
         game.click(circle);
@@ -145,7 +127,7 @@ private slots:
         game.start();
         checkRow(game, 3, {"blue", "red", "Green", "Yellow"});
         QCOMPARE(game.journal, (QStringList {checkQuestion(3), GoOn}));
-        QCOMPARE(boxes(game, 3), (Row {clYellow, clYellow, clYellow, clYellow}));
+        QCOMPARE(game.boxes(3), (Row {clYellow, clYellow, clYellow, clYellow}));
         QCOMPARE(game.counter(), 4);
         QCOMPARE(game.caption(), QStringLiteral("Aktuelle Zeile: 4"));
         QCOMPARE(solutionCircles(game), (Row {clWhite, clWhite, clWhite, clWhite}));
@@ -171,7 +153,7 @@ private slots:
         game.start();
         game.paintRow(1, {"red", "Yellow"});
         game.check();
-        QCOMPARE(boxes(game, 1), (Row {clLime, clYellow, clRed, clRed}));
+        QCOMPARE(game.boxes(1), (Row {clLime, clYellow, clRed, clRed}));
     }
 
     void answeringNoChangesNothing()
@@ -185,7 +167,7 @@ private slots:
         QCOMPARE(game.journal, QStringList {checkQuestion(1)});
         QCOMPARE(game.counter(), 1);
         QCOMPARE(game.caption(), QStringLiteral("Aktuelle Zeile: 1"));
-        QCOMPARE(boxes(game, 1), (Row {clWhite, clWhite, clWhite, clWhite}));
+        QCOMPARE(game.boxes(1), (Row {clWhite, clWhite, clWhite, clWhite}));
     }
 
     // Only No stops the check: the question's close box goes on as Yes does.
@@ -213,7 +195,7 @@ private slots:
         checkRow(game, row, Right, {Dialogs::Answer::Yes, Dialogs::Answer::No});
         QCOMPARE(game.journal,
                  (QStringList {checkQuestion(row), QStringLiteral("sound async: 1.wav"), Won, EntryQuestion}));
-        QCOMPARE(boxes(game, row), (Row {clLime, clLime, clLime, clLime}));
+        QCOMPARE(game.boxes(row), (Row {clLime, clLime, clLime, clLime}));
         QCOMPARE(solutionCircles(game), (Row {clRed, clBlue, clYellow, clLime}));
         QCOMPARE(game.board().tag(), 300);
         QCOMPARE(game.counter(), 100);
@@ -259,7 +241,7 @@ private slots:
         game.start();
         checkRow(game, 9, {"blue", "red", "Yellow", "Green"});
         QCOMPARE(game.journal, (QStringList {checkQuestion(9), Lost, QStringLiteral("sound sync: 3.wav")}));
-        QCOMPARE(boxes(game, 9), (Row {clYellow, clYellow, clLime, clLime}));
+        QCOMPARE(game.boxes(9), (Row {clYellow, clYellow, clLime, clLime}));
         QCOMPARE(solutionCircles(game), (Row {clRed, clBlue, clYellow, clLime}));
         QCOMPARE(game.counter(), 100);
         QCOMPARE(game.caption(), QStringLiteral("Aktuelle Zeile: 10"));
@@ -305,7 +287,7 @@ private slots:
         QFETCH(int, row);
         Game game;
         game.start();
-        playUntilRow(game, playUntil);
+        game.playUntilRow(playUntil);
         const QString caption = game.caption();
         QTest::mouseClick(&hintCircle(game, 3), Qt::LeftButton);
         QCOMPARE(game.journal, QStringList {OutOfRange});
@@ -329,7 +311,7 @@ private slots:
         QFETCH(TColor, solutionCircle);
         Game game;
         game.start();
-        playUntilRow(game, 7);
+        game.playUntilRow(7);
         game.dialogs.answers = {answer};
         QTest::mouseClick(&hintCircle(game, 3), Qt::RightButton);
         QCOMPARE(game.journal, QStringList {CopyQuestion});
@@ -346,7 +328,7 @@ private slots:
     {
         Game game;
         game.start();
-        playUntilRow(game, 7);
+        game.playUntilRow(7);
         QTest::mouseClick(&hintCircle(game, 2), Qt::LeftButton);
         QTest::mouseClick(&hintCircle(game, 2), Qt::LeftButton);
         QCOMPARE(hintCircle(game, 2).brushColor(), clBlue);
@@ -363,7 +345,7 @@ private slots:
     {
         Game game;
         game.start();
-        playUntilRow(game, 7);
+        game.playUntilRow(7);
         QTest::mouseClick(&hintCircle(game, 4), Qt::LeftButton);
         game.menu("ns");
         QCOMPARE(hintCircle(game, 4).brushColor(), clLime);
