@@ -17,6 +17,7 @@ public:
         : QLabel(parent)
     {
         setObjectName(QStringLiteral("ProgramIcon"));
+        setAccessibleName(QStringLiteral("Bild: ein kleines Spielbrett mit bunten Kreisen"));
         setGeometry(24, 13, 64, 61);
         setScaledContents(true);
         setPixmap(boardPicture(PictureSize));
