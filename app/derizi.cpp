@@ -1,4 +1,5 @@
 #include "app/GameWindows.h"
+#include "app/StartupCheck.h"
 #include "board/Forms.h"
 #include "board/Random.h"
 #include "board/steck.h"
@@ -9,7 +10,9 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    if (const auto exitStatus = answerBeforeStart(argc, argv))
+        return *exitStatus;
+    const auto application = startApplication(argc, argv);
     // The title every message and plain question carries as its caption.
     QApplication::setApplicationName(QStringLiteral("Tupfolino"));
 
