@@ -15,6 +15,8 @@ int main(int argc, char* argv[])
     const auto application = startApplication(argc, argv);
     // The title every message and plain question carries as its caption.
     QApplication::setApplicationName(QStringLiteral("Tupfolino"));
+    // The name of the menu entry, by which a desktop tells the game's windows apart (Wayland's app id).
+    QApplication::setDesktopFileName(QStringLiteral("de.quorvant.Tupfolino"));
 
     QtDialogs dialogs;
     SdlSoundPlayer sound;
