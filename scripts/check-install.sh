@@ -9,37 +9,22 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/packages.sh"
+source "$root/scripts/checks.sh"
 need_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 build="$root/build-install"
 app_id=de.quorvant.Tupfolino
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/elsewhere" "$work/config" && mkdir -p -m 700 "$work/runtime"
-passed=0
-failed=0
+mkdir -p "$work/elsewhere"
 
-pass() {
-    echo "ok - $1"
-    passed=$((passed + 1))
-}
-
-fail() {
-    echo "FAIL - $1" >&2
-    failed=$((failed + 1))
-}
-
-# Build output goes to a log, shown only when the build fails.
 build_and_install() {
     local destination="$1" log="$build/build.log"
     shift
-    mkdir -p "$build"
-    if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "$@" \
-        && cmake --build "$build" -j"$(nproc)" && cmake --install "$build" --prefix "$destination"; } >"$log" 2>&1; then
-        tail -n 40 "$log" >&2
-        echo "check-install: the build or install in $build failed (full log: $log)" >&2
-        exit 1
-    fi
+    mkdir -p "$build" && : >"$log"
+    run_logged "$log" cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "$@"
+    run_logged "$log" cmake --build "$build" -j"$(nproc)"
+    run_logged "$log" cmake --install "$build" --prefix "$destination"
 }
 
 check_files() {
@@ -50,25 +35,6 @@ check_files() {
     else
         fail "$name: installed files differ from the expected ones (< expected, > installed):"
         diff <(sort <<<"$expected") <(echo "$actual") >&2 || true
-    fi
-}
-
-# The start sound loops until the about window, shown modally at start-up, is closed, so the game is
-# still running when timeout ends it. Found and played, Start.wav leaves samples that are not all zero.
-check_start_sound() {
-    local name="$1" game="$2" played="$work/played.raw" status=0
-    rm -f "$played"
-    (cd "$work/elsewhere" && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=disk \
-        SDL_DISKAUDIOFILE="$played" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
-        timeout 3 "$game" >/dev/null 2>&1) || status=$?
-    if [ "$status" -ne 124 ]; then
-        fail "$name: $game ended by itself with status $status instead of running"
-    elif [ ! -s "$played" ]; then
-        fail "$name: $game, started from another folder, played nothing: Start.wav not found"
-    elif cmp -s -n "$(stat -c %s "$played")" "$played" /dev/zero; then
-        fail "$name: $game played only silence"
-    else
-        pass "$name: the game, started from another folder, plays its Start.wav"
     fi
 }
 
@@ -143,5 +109,4 @@ check_answer "X11 display that does not answer" 1 "Qt fand kein nutzbares Plattf
     env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb DISPLAY=:4711 "$game"
 
 echo "check-install took $((SECONDS - started)) s"
-echo "install: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish_checks install
