@@ -17,3 +17,5 @@ need_packages() {
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libsdl2-dev fonts-liberation)
 # What the test command needs beyond the build: the validators of the menu entry and the AppStream metadata.
 TEST_PACKAGES=(desktop-file-utils appstream)
+# What scripts/deb.sh needs beyond the build: CPack's dpkg-shlibdeps and file, and lintian.
+DEB_PACKAGES=(dpkg-dev file lintian)
