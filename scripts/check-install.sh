@@ -14,8 +14,6 @@ need_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 build="$root/build-install"
 app_id=de.quorvant.Tupfolino
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/elsewhere"
 
 build_and_install() {

@@ -1,6 +1,8 @@
 # Sourced by the install checks: counts what passed and failed, and hears the game's start sound.
-# The caller makes $work, a throwaway folder.
+# $work is a throwaway folder for the checks, gone when the script ends.
 
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
 passed=0
 failed=0
 

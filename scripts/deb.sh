@@ -15,8 +15,6 @@ need_packages "${BUILD_PACKAGES[@]}" "${DEB_PACKAGES[@]}"
 
 build="$root/build-deb"
 log="$build/build.log"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 
 rm -rf "$build/_CPack_Packages" "$build"/tupfolino_*.deb
 mkdir -p "$build" && : >"$log"
