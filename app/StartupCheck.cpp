@@ -1,4 +1,4 @@
-#include "app/StartupCheck.h"
+#include "StartupCheck.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -45,11 +45,11 @@ QStringList requestedPlatforms(const QStringList& arguments, const QProcessEnvir
 QStringList displayVariables(const QString& platform)
 {
     if (platform.isEmpty() && defaultPlatformNeedsDisplay)
-        return { u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s };
+        return {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s};
     if (platform.startsWith(u"xcb"))
-        return { u"DISPLAY"_s };
+        return {u"DISPLAY"_s};
     if (platform.startsWith(u"wayland"))
-        return { u"WAYLAND_DISPLAY"_s };
+        return {u"WAYLAND_DISPLAY"_s};
     return {};
 }
 
@@ -116,14 +116,14 @@ std::optional<EarlyAnswer> earlyAnswer(const QStringList& arguments, const QProc
 {
     for (const QString& argument : arguments.mid(1)) {
         if (argument == u"--help" || argument == u"-h")
-            return EarlyAnswer { 0, helpText() };
+            return EarlyAnswer {0, helpText()};
         if (argument == u"--version")
-            return EarlyAnswer { 0, u"derizi (Tupfolino) %1\n"_s.arg(QStringLiteral(TUPFOLINO_VERSION)) };
+            return EarlyAnswer {0, u"derizi (Tupfolino) %1\n"_s.arg(QStringLiteral(TUPFOLINO_VERSION))};
     }
     const QStringList missing = missingDisplay(arguments, environment);
     if (missing.isEmpty())
         return std::nullopt;
-    return EarlyAnswer { 1, noDisplayText(missing) };
+    return EarlyAnswer {1, noDisplayText(missing)};
 }
 
 std::optional<int> answerBeforeStart(int argc, char* argv[])
@@ -138,8 +138,8 @@ std::optional<int> answerBeforeStart(int argc, char* argv[])
 std::unique_ptr<QApplication> startApplication(int& argc, char* argv[])
 {
     // Left to itself, Qt aborts here with English advice to reinstall the program.
-    const QStringList platforms
-        = requestedPlatforms(argumentList(argc, argv), QProcessEnvironment::systemEnvironment());
+    const QStringList platforms =
+        requestedPlatforms(argumentList(argc, argv), QProcessEnvironment::systemEnvironment());
     const QString requested = platforms.isEmpty() ? QString() : u" für „%1“"_s.arg(platforms.join(u"“, „"_s));
     platformFailureText = (u"derizi: Das Spiel kann kein Fenster öffnen: Qt fand kein nutzbares Plattform-Plugin%1. "
                            u"Prüfe QT_QPA_PLATFORM, DISPLAY und WAYLAND_DISPLAY.\n"_s.arg(requested)

@@ -1,5 +1,5 @@
+#include "StartupCheck.h"
 #include "app/GameWindows.h"
-#include "app/StartupCheck.h"
 #include "board/Forms.h"
 #include "board/Random.h"
 #include "board/steck.h"

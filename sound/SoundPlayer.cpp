@@ -1,4 +1,4 @@
-#include "sound/SoundPlayer.h"
+#include "SoundPlayer.h"
 
 #include <QCoreApplication>
 #include <QDir>
