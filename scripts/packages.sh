@@ -15,5 +15,8 @@ need_packages() {
 }
 
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libsdl2-dev fonts-liberation)
-# What the test command needs besides the build: the formatter whose rules .clang-format holds.
-TEST_PACKAGES=(clang-format)
+# What the test command needs beyond the build: the formatter whose rules .clang-format holds, and the
+# validators of the menu entry and the AppStream metadata.
+TEST_PACKAGES=(clang-format desktop-file-utils appstream)
+# What scripts/deb.sh needs beyond the build: CPack's dpkg-shlibdeps and file, and lintian.
+DEB_PACKAGES=(dpkg-dev file lintian)

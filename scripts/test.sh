@@ -15,3 +15,5 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export XDG_CONFIG_HOME="$build/config-home" XDG_RUNTIME_DIR="$build/runtime"
 mkdir -p "$XDG_CONFIG_HOME" && mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 cd "$build" && ctest --output-on-failure -j"$(nproc)"
+# Then the game as installed: layouts, menu entry, metadata, sounds and start-up errors.
+bash "$root/scripts/check-install.sh"

@@ -1,0 +1,152 @@
+#include "StartupCheck.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Where Qt's default platform is X11 or Wayland; elsewhere it draws without a display variable.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+constexpr bool defaultPlatformNeedsDisplay = true;
+#else
+constexpr bool defaultPlatformNeedsDisplay = false;
+#endif
+
+const QString needsDesktop = u"Tupfolino braucht eine grafische Arbeitsfläche (X11 oder Wayland). Starte das Spiel "
+                             u"dort, zum Beispiel aus dem Anwendungsmenü.\n"_s;
+
+QStringList argumentList(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments += QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// As Qt reads them: the last -platform on the command line wins over QT_QPA_PLATFORM, either may list
+// fallbacks separated by ';', and each may carry options after a ':'. Empty means Qt's default.
+QStringList requestedPlatforms(const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    QString requested = environment.value(u"QT_QPA_PLATFORM"_s);
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == u"-platform" || arguments[i] == u"--platform")
+            requested = arguments[++i];
+    }
+    QStringList platforms;
+    for (const QString& platform : requested.split(u';', Qt::SkipEmptyParts))
+        platforms += platform.section(u':', 0, 0).toLower();
+    return platforms;
+}
+
+// The variables naming a display that a platform can use, one of them being enough.
+QStringList displayVariables(const QString& platform)
+{
+    if (platform.isEmpty() && defaultPlatformNeedsDisplay)
+        return {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s};
+    if (platform.startsWith(u"xcb"))
+        return {u"DISPLAY"_s};
+    if (platform.startsWith(u"wayland"))
+        return {u"WAYLAND_DISPLAY"_s};
+    return {};
+}
+
+// The display variables of which not one is set, where every platform Qt may try needs one; empty when
+// some platform has what it needs.
+QStringList missingDisplay(const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    QStringList platforms = requestedPlatforms(arguments, environment);
+    if (platforms.isEmpty())
+        platforms += QString();
+    QStringList missing;
+    for (const QString& platform : platforms) {
+        const QStringList variables = displayVariables(platform);
+        const bool usable = variables.isEmpty() || std::ranges::any_of(variables, [&](const QString& variable) {
+                                return !environment.value(variable).isEmpty();
+                            });
+        if (usable)
+            return {};
+        for (const QString& variable : variables) {
+            if (!missing.contains(variable))
+                missing += variable;
+        }
+    }
+    return missing;
+}
+
+QString noDisplayText(const QStringList& missing)
+{
+    const QString what = missing.size() == 1 ? missing.first() + u" ist nicht gesetzt"_s
+                                             : u"weder %1 noch %2 ist gesetzt"_s.arg(missing[0], missing[1]);
+    return u"derizi: Keine grafische Anzeige: %1.\n"_s.arg(what) + needsDesktop;
+}
+
+QString helpText()
+{
+    return u"Aufruf: derizi [--help | --version]\n"
+           u"\n"
+           u"Tupfolino, ein Farbenrätsel: Finde die vier verborgenen Farben in höchstens neun Zeilen.\n"
+           u"\n"
+           u"  -h, --help     diese Hilfe zeigen und beenden\n"
+           u"      --version  die Version zeigen und beenden\n"
+           u"\n"
+           u"Dazu versteht derizi die üblichen Qt-Optionen, etwa -platform NAME.\n"_s
+        + needsDesktop;
+}
+
+// Prepared before Qt starts, since the handler must not build text while Qt is failing.
+QByteArray platformFailureText;
+QtMessageHandler qtMessageHandler = nullptr;
+
+void endOnPlatformFailure(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        qtMessageHandler(type, context, message);
+        return;
+    }
+    std::fputs(platformFailureText.constData(), stderr);
+    std::_Exit(1);
+}
+
+} // namespace
+
+std::optional<EarlyAnswer> earlyAnswer(const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == u"--help" || argument == u"-h")
+            return EarlyAnswer {0, helpText()};
+        if (argument == u"--version")
+            return EarlyAnswer {0, u"derizi (Tupfolino) %1\n"_s.arg(QStringLiteral(TUPFOLINO_VERSION))};
+    }
+    const QStringList missing = missingDisplay(arguments, environment);
+    if (missing.isEmpty())
+        return std::nullopt;
+    return EarlyAnswer {1, noDisplayText(missing)};
+}
+
+std::optional<int> answerBeforeStart(int argc, char* argv[])
+{
+    const auto answer = earlyAnswer(argumentList(argc, argv), QProcessEnvironment::systemEnvironment());
+    if (!answer)
+        return std::nullopt;
+    std::fputs(answer->text.toLocal8Bit().constData(), answer->exitStatus == 0 ? stdout : stderr);
+    return answer->exitStatus;
+}
+
+std::unique_ptr<QApplication> startApplication(int& argc, char* argv[])
+{
+    // Left to itself, Qt aborts here with English advice to reinstall the program.
+    const QStringList platforms =
+        requestedPlatforms(argumentList(argc, argv), QProcessEnvironment::systemEnvironment());
+    const QString requested = platforms.isEmpty() ? QString() : u" für „%1“"_s.arg(platforms.join(u"“, „"_s));
+    platformFailureText = (u"derizi: Das Spiel kann kein Fenster öffnen: Qt fand kein nutzbares Plattform-Plugin%1. "
+                           u"Prüfe QT_QPA_PLATFORM, DISPLAY und WAYLAND_DISPLAY.\n"_s.arg(requested)
+                           + needsDesktop)
+                              .toLocal8Bit();
+    qtMessageHandler = qInstallMessageHandler(endOnPlatformFailure);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(qtMessageHandler);
+    return application;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QApplication>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+// What the program says and the status it ends with before any window exists. Status 0 goes to
+// standard output, anything else is an error for standard error.
+struct EarlyAnswer {
+    int exitStatus = 0;
+    QString text;
+};
+
+// The answer to --help and --version, or the German error for a start with no display to show the
+// game on; nothing when the game may start. Needs no application object.
+std::optional<EarlyAnswer> earlyAnswer(const QStringList& arguments, const QProcessEnvironment& environment);
+
+// earlyAnswer() for this process: prints the answer and gives the status to end with.
+std::optional<int> answerBeforeStart(int argc, char* argv[]);
+
+// Constructs the application. Where Qt finds no platform plugin it can start, this says so in German
+// on standard error and ends the process with status 1.
+std::unique_ptr<QApplication> startApplication(int& argc, char* argv[]);

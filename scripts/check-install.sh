@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Installs the game into throwaway folders the way a packager would and checks what a desktop and a
+# player get: with the default layout, with Debian's games layout and with an absolute data folder, the
+# installed files are exactly the expected ones, and the installed game, started from another folder
+# after its prefix was moved, plays its Start.wav; the menu entry and the AppStream metadata pass their
+# validators; and the start-up answers (--version, --help, no display, no usable Qt platform plugin)
+# come in German with the right exit status. Needs no display and no sound card: Qt draws offscreen and
+# SDL's disk driver writes the samples to a file. Called by scripts/test.sh.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/packages.sh"
+source "$root/scripts/checks.sh"
+need_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+
+build="$root/build-install"
+app_id=de.quorvant.Tupfolino
+mkdir -p "$work/elsewhere"
+
+build_and_install() {
+    local destination="$1" log="$build/build.log"
+    shift
+    mkdir -p "$build" && : >"$log"
+    run_logged "$log" cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "$@"
+    run_logged "$log" cmake --build "$build" -j"$(nproc)"
+    run_logged "$log" cmake --install "$build" --prefix "$destination"
+}
+
+check_files() {
+    local name="$1" folder="$2" expected="$3" actual
+    actual="$(cd "$folder" && find . -type f -printf '%P\n' | sort)"
+    if [ "$actual" = "$(sort <<<"$expected")" ]; then
+        pass "$name: installs exactly the expected files"
+    else
+        fail "$name: installed files differ from the expected ones (< expected, > installed):"
+        diff <(sort <<<"$expected") <(echo "$actual") >&2 || true
+    fi
+}
+
+# Usage: check_answer NAME STATUS TEXT command...   TEXT must be in the output, on standard output for
+# status 0 and on standard error otherwise, with nothing on the other stream.
+check_answer() {
+    local name="$1" expected_status="$2" text="$3" status=0 said quiet
+    shift 3
+    (cd "$work/elsewhere" && "$@" >"$work/out" 2>"$work/err") || status=$?
+    if [ "$expected_status" -eq 0 ]; then said="$work/out" quiet="$work/err"; else said="$work/err" quiet="$work/out"; fi
+    if [ "$status" -ne "$expected_status" ]; then
+        fail "$name: exit status $status, expected $expected_status; it said: $(cat "$work/out" "$work/err")"
+    elif ! grep -qF -- "$text" "$said"; then
+        fail "$name: \"$text\" missing from: $(cat "$said")"
+    elif [ -s "$quiet" ]; then
+        fail "$name: unexpected output on the other stream: $(cat "$quiet")"
+    else
+        pass "$name: exit status $status, says \"$text\""
+    fi
+}
+
+icons="$(printf "prefix/share/icons/hicolor/%s/apps/$app_id.png\n" 16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256)"
+# Usage: expected_files BINDIR SOUNDS   (folders under the layout's root)
+expected_files() {
+    printf '%s\n' "$1/derizi" "$2/1.wav" "$2/2.wav" "$2/3.wav" "$2/Start.wav" \
+        "prefix/share/applications/$app_id.desktop" "prefix/share/metainfo/$app_id.metainfo.xml" \
+        "prefix/share/icons/hicolor/scalable/apps/$app_id.svg" "prefix/share/man/man6/derizi.6.gz" \
+        prefix/share/doc/tupfolino/copyright prefix/share/doc/tupfolino/changelog.gz
+    echo "$icons"
+}
+
+# Usage: check_layout NAME BINDIR SOUNDS [cmake option...]   BINDIR and SOUNDS as in expected_files.
+check_layout() {
+    local name="$1" bindir="$2" sounds="$3" layout="$work/$1"
+    shift 3
+    build_and_install "$layout/prefix" "$@"
+    check_files "$name" "$layout" "$(expected_files "$bindir" "$sounds")"
+    mv "$layout/prefix" "$layout/moved"
+    check_start_sound "$name, prefix moved" "$layout/${bindir/#prefix/moved}/derizi"
+}
+
+started=$SECONDS
+# -U gives GNUInstallDirs' defaults back after an earlier run's other layout.
+check_layout default prefix/bin prefix/share/tupfolino/sounds -U CMAKE_INSTALL_BINDIR -U CMAKE_INSTALL_DATADIR
+check_layout games prefix/games prefix/share/games/tupfolino/sounds \
+    -DCMAKE_INSTALL_BINDIR=games -DCMAKE_INSTALL_DATADIR=share/games
+check_layout absolute prefix/bin data/tupfolino/sounds -DCMAKE_INSTALL_BINDIR=bin \
+    -DCMAKE_INSTALL_DATADIR="$work/absolute/data"
+
+installed="$work/default/moved"
+if desktop-file-validate "$installed/share/applications/$app_id.desktop"; then
+    pass "the menu entry passes desktop-file-validate"
+else
+    fail "the menu entry fails desktop-file-validate"
+fi
+if appstreamcli validate-tree --no-net "$installed" >"$work/appstream" 2>&1; then
+    pass "the AppStream metadata, with the menu entry and icons it names, passes appstreamcli validate-tree"
+else
+    fail "appstreamcli validate-tree: $(cat "$work/appstream")"
+fi
+
+game="$installed/bin/derizi"
+release="$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$installed/share/metainfo/$app_id.metainfo.xml" | head -n 1)"
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+check_answer "--version, the metadata's latest release" 0 "derizi (Tupfolino) $release" "${no_display[@]}" "$game" --version
+check_answer "--help" 0 "Aufruf: derizi" "${no_display[@]}" "$game" --help
+check_answer "no display" 1 "Keine grafische Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt." \
+    "${no_display[@]}" "$game"
+check_answer "unknown Qt platform" 1 "Qt fand kein nutzbares Plattform-Plugin für „doesnotexist“" \
+    env QT_QPA_PLATFORM=doesnotexist "$game"
+check_answer "X11 display that does not answer" 1 "Qt fand kein nutzbares Plattform-Plugin für „xcb“" \
+    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb DISPLAY=:4711 "$game"
+
+echo "check-install took $((SECONDS - started)) s"
+finish_checks install
