@@ -1,8 +1,8 @@
 #include "SdlSoundPlayer.h"
 
+#include "RegularFile.h"
 #include "WaveFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <SDL.h>
@@ -35,13 +35,13 @@ QString resolved(const QString& fileName)
     return info.isAbsolute() || info.exists() ? fileName : SoundFolder() + fileName;
 }
 
-// A pipe or a device has no size to check beforehand, so only a regular file within the cap is read.
+// A pipe, a device or a folder plays nothing, and never holds up the board by being opened.
 std::optional<PcmSound> loadSound(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.isSequential() || file.size() > LargestFile)
+    const FileContents file = readRegularFile(path, LargestFile);
+    if (file.outcome != FileContents::Outcome::Read)
         return std::nullopt;
-    return parseWave(file.read(file.size()));
+    return parseWave(file.bytes);
 }
 
 // SDL converts the samples when the sound card wants another format, so the file's own one is asked for.

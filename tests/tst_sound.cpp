@@ -1,4 +1,5 @@
 #include "SdlSoundPlayer.h"
+#include "SpecialFiles.h"
 #include "WaveBuilder.h"
 
 #include <QDir>
@@ -223,6 +224,22 @@ private slots:
         player.play(tone(u"background.wav"_s, 3000), Mode::Looping);
         QCOMPARE_LT(millisecondsFor([&] { player.play(path, mode); }), AtOnce);
         QVERIFY(!player.isPlaying());
+    }
+
+    void specialFileReturnsAtOnce_data() { addSpecialFileRows(); }
+
+    // A pipe as a sound file held up the start for good: opening it waited for a writer.
+    void specialFileReturnsAtOnce()
+    {
+        QFETCH(SpecialFile, special);
+        const QString path = folder.filePath(QString::fromLatin1(QTest::currentDataTag()) + u".wav"_s);
+        QVERIFY(makeSpecialFile(special, path));
+        const PipeWatchdog watchdog(path, std::chrono::milliseconds {AtOnce});
+        SdlSoundPlayer player;
+        for (const Mode mode : {Mode::Looping, Mode::Synchronous}) {
+            QCOMPARE_LT(millisecondsFor([&] { player.play(path, mode); }), AtOnce);
+            QVERIFY(!player.isPlaying());
+        }
     }
 
     void destroyedWhilePlaying_data()
