@@ -6,8 +6,6 @@
 #include <memory>
 #include <utility>
 
-class QSettings;
-
 // The registry-like store: named string values under keys of the current user's part of the
 // settings. On Windows that is the registry under HKEY_CURRENT_USER; elsewhere a key path
 // "\Software\<organisation>\<application>\<group>" is the [<group>] section of
@@ -16,6 +14,9 @@ class QSettings;
 // Writes are held back until sync(), which hands them to the store in one atomic file
 // replacement. A key reopened, or an object destroyed, before sync() drops them, so a procedure
 // that fails part-way leaves the stored values as they were.
+//
+// The file is read only when it is a regular file of at most a mebibyte, and typed values in it are
+// recognised but never decoded; anything else counts as a store that cannot be read.
 class TRegistry {
 public:
     // Rooted at the current user; no key is open yet.
@@ -38,9 +39,12 @@ public:
     // them, when the store cannot be written.
     void sync();
 
+    // What was read of the open key.
+    struct OpenKey;
+
 private:
     const QString* pendingValue(const QString& name) const;
 
-    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<OpenKey> key_;
     QList<std::pair<QString, QString>> pending_;
 };
