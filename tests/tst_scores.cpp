@@ -459,6 +459,102 @@ private slots:
         QCOMPARE(journal_, QStringList {NamePrompt});
         QCOMPARE(fileTypeAt(path), type);
     }
+
+    void twoGamesAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<int>("prompted");
+        QTest::addColumn<int>("meanwhile");
+        QTest::addColumn<bool>("otherProgram");
+        QTest::addColumn<QStringList>("after");
+
+        const QStringList full = ranked({1, 2, 3, 4, 5, 6, 7, 8, 9, 9});
+        const QString dorte = QStringLiteral("Dörte}3");
+        const QString ida = QStringLiteral("Ida}5");
+        const QStringList both =
+            full.first(3) + QStringList {dorte} + full.mid(3, 2) + QStringList {ida} + full.mid(5, 3);
+        QTest::newRow("both rank, same program") << full << 3 << 5 << false << both;
+        QTest::newRow("both rank, other program") << full << 3 << 5 << true << both;
+        QTest::newRow("the later entry ranks higher") << full << 5 << 3 << false
+                                                      << full.first(3) + QStringList {QStringLiteral("Ida}3")}
+                + full.mid(3, 2) + QStringList {QStringLiteral("Dörte}5")} + full.mid(5, 3);
+        QTest::newRow("tie: the entry made first stays above")
+            << full << 5 << 5 << false
+            << full.first(5) + QStringList {QStringLiteral("Ida}5"), QStringLiteral("Dörte}5")} + full.mid(5, 3);
+        const QStringList nine = ranked({1, 2, 3, 4, 5, 6, 7, 8, 9});
+        QTest::newRow("no longer ranks") << nine << 9 << 2 << true
+                                         << nine.first(2) + QStringList {QStringLiteral("Ida}2")} + nine.mid(2);
+    }
+
+    // Each game used to work out its moved-down list before its prompt, so the second to answer wrote over
+    // the first one's entry.
+    void twoGamesAtOnce()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(int, prompted);
+        QFETCH(int, meanwhile);
+        QFETCH(bool, otherProgram);
+        QFETCH(QStringList, after);
+
+        store_->writeList(before);
+        WatchedDialogs dialogs(journal_);
+        dialogs.promptReplies = {QStringLiteral("Dörte")};
+        dialogs.whilePrompting = [&] {
+            if (otherProgram) {
+                runOtherGame({QStringLiteral("enter"), QString::number(meanwhile), QStringLiteral("Ida")});
+                return;
+            }
+            QStringList otherJournal;
+            ScriptedDialogs otherDialogs(otherJournal);
+            otherDialogs.promptReplies = {QStringLiteral("Ida")};
+            TRegistry otherRegistry;
+            enterHighScore(otherRegistry, otherDialogs, meanwhile);
+        };
+        TRegistry registry;
+        enterHighScore(registry, dialogs, prompted);
+        QCOMPARE(store_->list(), after);
+        QCOMPARE(journal_, QStringList {NamePrompt});
+    }
+
+    void lockOfAnotherGame_data()
+    {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("held while it writes") << false;
+        QTest::newRow("left by a killed game") << true;
+    }
+
+    // From its fresh read to its write an entry keeps other games out; a lock whose game was killed is taken over.
+    void lockOfAnotherGame()
+    {
+        QFETCH(bool, killed);
+        constexpr qint64 pause = 1000;
+        store_->writeList({QStringLiteral("Anna}4")});
+        QProcess holder;
+        holder.start(QStringLiteral(OTHER_GAME),
+                     {QStringLiteral("hold"), QString::number(pause), QStringLiteral("Ida}2")});
+        QVERIFY(holder.waitForReadyRead());
+        QCOMPARE(holder.readAllStandardOutput(), QByteArray("locked\n"));
+        if (killed) {
+            QCOMPARE(::kill(static_cast<pid_t>(holder.processId()), SIGKILL), 0);
+            QVERIFY(holder.waitForFinished());
+        }
+
+        QElapsedTimer clock;
+        clock.start();
+        ScriptedDialogs dialogs(journal_);
+        dialogs.promptReplies = {QStringLiteral("Dörte")};
+        TRegistry registry;
+        enterHighScore(registry, dialogs, 3);
+        if (killed) {
+            QCOMPARE_LT(clock.elapsed(), pause);
+            QCOMPARE(store_->list(), (QStringList {QStringLiteral("Dörte}3"), QStringLiteral("Anna}4")}));
+        } else {
+            QCOMPARE_GE(clock.elapsed(), pause / 2);
+            QCOMPARE(store_->list(), (QStringList {QStringLiteral("Ida}2"), QStringLiteral("Dörte}3")}));
+            QVERIFY(holder.waitForFinished());
+            QCOMPARE(holder.exitCode(), 0);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestScores)

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -35,6 +36,10 @@ std::optional<StoreLocation> storeLocation(const QString& path)
         return std::nullopt;
     return StoreLocation {parts.at(1), parts.at(2), parts.mid(3).join(u'/')};
 }
+
+// The lock is held for a read and a write of a small file; one older than this was left by a program that hangs.
+constexpr int StaleLockMilliseconds = 5000;
+constexpr int LockWaitMilliseconds = 10000;
 
 ToolkitError writeError(const QString& name)
 {
@@ -107,6 +112,11 @@ bool save(const OpenKey& key, const QList<std::pair<QString, QString>>& pending)
     return settings->status() == QSettings::NoError;
 }
 
+// The registry has no file to put a lock beside; the temporary folder is the user's own too.
+QString lockFileName(const StoreLocation& location)
+{
+    return QDir::tempPath() + u'/' + location.organization + u'-' + location.application + QStringLiteral(".lock");
+}
 #else
 // Ten entries of 255 characters take under 6 KiB; anything near this is no list the game wrote.
 constexpr qint64 LargestStore = 1024 * 1024;
@@ -180,6 +190,12 @@ bool save(const OpenKey& key, const QList<std::pair<QString, QString>>& pending)
     return true;
 }
 
+// QSettings holds "<file>.lock" only while it writes; this lock is held from the read before, so it has a name of its
+// own.
+QString lockFileName(const StoreLocation& location)
+{
+    return storeFileName(location) + QStringLiteral(".update.lock");
+}
 #endif
 
 QString textBeforeNul(const QString& text)
@@ -195,6 +211,7 @@ TRegistry::~TRegistry() = default;
 
 bool TRegistry::openKey(const QString& path, bool canCreate)
 {
+    unlockKey();
     key_.reset();
     pending_.clear();
     const std::optional<StoreLocation> location = storeLocation(path);
@@ -233,7 +250,7 @@ QString TRegistry::readString(const QString& name) const
 void TRegistry::writeString(const QString& name, const QString& value)
 {
     // A store Qt could read only in part is refused too: rewriting it would drop the lines it skipped.
-    if (!key_ || key_->state != OpenKey::State::Readable || !key_->rewritable)
+    if (!key_ || key_->state != OpenKey::State::Readable || !key_->rewritable || lockFailed_)
         throw writeError(name);
     pending_.append({name, value});
 }
@@ -248,6 +265,25 @@ void TRegistry::sync()
     if (current.state != OpenKey::State::Readable || !current.rewritable || !save(current, pending))
         throw writeError(pending.first().first);
     *key_ = load(current.location, false);
+}
+
+void TRegistry::lockKey()
+{
+    if (!key_)
+        return;
+    auto lock = std::make_unique<QLockFile>(lockFileName(key_->location));
+    lock->setStaleLockTime(StaleLockMilliseconds);
+    lockFailed_ = !lock->tryLock(LockWaitMilliseconds);
+    if (!lockFailed_)
+        lock_ = std::move(lock);
+    *key_ = load(key_->location, false);
+    pending_.clear();
+}
+
+void TRegistry::unlockKey()
+{
+    lock_.reset();
+    lockFailed_ = false;
 }
 
 const QString* TRegistry::pendingValue(const QString& name) const

@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+class QLockFile;
+
 // The registry-like store: named string values under keys of the current user's part of the
 // settings. On Windows that is the registry under HKEY_CURRENT_USER; elsewhere a key path
 // "\Software\<organisation>\<application>\<group>" is the [<group>] section of
@@ -39,6 +41,12 @@ public:
     // them, when the store cannot be written.
     void sync();
 
+    // Waits for any other program writing the open key's store, keeps them all out until unlockKey()
+    // or the next openKey(), and reads the key afresh: what reads give from now on is what the next
+    // sync() replaces. When the lock cannot be had, writes fail.
+    void lockKey();
+    void unlockKey();
+
     // What was read of the open key.
     struct OpenKey;
 
@@ -47,4 +55,6 @@ private:
 
     std::unique_ptr<OpenKey> key_;
     QList<std::pair<QString, QString>> pending_;
+    std::unique_ptr<QLockFile> lock_;
+    bool lockFailed_ = false;
 };
