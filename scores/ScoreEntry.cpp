@@ -4,6 +4,8 @@
 #include "Registry.h"
 #include "ScoreList.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 namespace {
@@ -17,6 +19,13 @@ QStringList storedEntries(const TRegistry& registry)
     return entries;
 }
 
+// Worse entries move down one rank, and the tenth drops out.
+void makeRoom(TRegistry& registry, const QStringList& entries, int rank)
+{
+    for (int below = std::min<int>(entries.size(), MaxHighScores - 1); below >= rank; --below)
+        registry.writeString(rankValueName(below + 1), entries[below - 1]);
+}
+
 } // namespace
 
 void enterHighScore(TRegistry& registry, Dialogs& dialogs, int score)
@@ -26,11 +35,19 @@ void enterHighScore(TRegistry& registry, Dialogs& dialogs, int score)
     const std::optional<int> rank = rankOf(entries, score);
     if (!rank)
         return;
-    // Worse entries move down one rank, and the tenth drops out.
-    for (int below = std::min<int>(entries.size(), MaxHighScores - 1); below >= *rank; --below)
-        registry.writeString(rankValueName(below + 1), entries[below - 1]);
+    // A store that cannot take the moves fails here, before the prompt, as it always has.
+    makeRoom(registry, entries, *rank);
     const QString name = dialogs.prompt(QStringLiteral("Tupfolino"), QStringLiteral("Bitte geben Sie ihren Namen ein."),
                                         QStringLiteral("inkognito"));
-    registry.writeString(rankValueName(*rank), entryText(name, score));
-    registry.sync();
+
+    // Another game may have entered a winner while the prompt was open, so the rank is found again in the list
+    // as stored now, with every other game kept out until the entry is written.
+    registry.lockKey();
+    const auto unlock = qScopeGuard([&registry] { registry.unlockKey(); });
+    const QStringList current = storedEntries(registry);
+    if (const std::optional<int> currentRank = rankOf(current, score)) {
+        makeRoom(registry, current, *currentRank);
+        registry.writeString(rankValueName(*currentRank), entryText(name, score));
+        registry.sync();
+    }
 }

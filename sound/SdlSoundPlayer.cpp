@@ -1,8 +1,8 @@
 #include "SdlSoundPlayer.h"
 
+#include "RegularFile.h"
 #include "WaveFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <SDL.h>
@@ -24,6 +24,10 @@ namespace {
 // A larger file is no sound effect, and reading it would hold up the board.
 constexpr qint64 LargestFile = 16 * 1024 * 1024;
 
+// The game's own sounds last two seconds at most; a synchronous one that runs longer is cut off here, so that a
+// long file chosen as the click sound cannot freeze the board.
+constexpr std::chrono::seconds LongestSynchronousWait {3};
+
 // Long enough that a run of clicks finds SDL's audio still up, short enough that an idle game soon stops
 // waking up for it.
 constexpr std::chrono::seconds IdleBeforeAudioStops {2};
@@ -35,13 +39,13 @@ QString resolved(const QString& fileName)
     return info.isAbsolute() || info.exists() ? fileName : SoundFolder() + fileName;
 }
 
-// A pipe or a device has no size to check beforehand, so only a regular file within the cap is read.
+// A pipe, a device or a folder plays nothing, and never holds up the board by being opened.
 std::optional<PcmSound> loadSound(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.isSequential() || file.size() > LargestFile)
+    const FileContents file = readRegularFile(path, LargestFile);
+    if (file.outcome != FileContents::Outcome::Read)
         return std::nullopt;
-    return parseWave(file.read(file.size()));
+    return parseWave(file.bytes);
 }
 
 // SDL converts the samples when the sound card wants another format, so the file's own one is asked for.
@@ -92,6 +96,7 @@ struct SdlSoundPlayer::Engine {
     void start(std::unique_lock<std::mutex>& lock);
     static SDL_AudioDeviceID openDevice(const SDL_AudioSpec& wanted, SDL_AudioSpec& obtained);
     void end(std::uint64_t id);
+    void stop(std::uint64_t id);
     static void SDLCALL feed(void* engine, Uint8* stream, int length);
 };
 
@@ -195,6 +200,14 @@ void SdlSoundPlayer::Engine::end(std::uint64_t id)
     changed.notify_all();
 }
 
+// Ends a request whether or not the worker has started it: it then closes the device, or never opens one.
+void SdlSoundPlayer::Engine::stop(std::uint64_t id)
+{
+    if (next && next->id == id)
+        next.reset();
+    end(id);
+}
+
 void SDLCALL SdlSoundPlayer::Engine::feed(void* engine, Uint8* stream, int length)
 {
     auto& self = *static_cast<Engine*>(engine);
@@ -240,7 +253,9 @@ void SdlSoundPlayer::play(const QString& fileName, Mode mode)
     // Reading the file here rather than on the worker lets a broken one return at once, whatever is playing;
     // our own decoder keeps this thread clear of SDL, which the worker may be busy starting.
     std::optional<PcmSound> sound = fileName.isEmpty() ? std::nullopt : loadSound(resolved(fileName));
-    const auto waitAtMost = sound ? sound->duration() + std::chrono::seconds {1} : std::chrono::milliseconds {};
+    const auto waitAtMost = sound
+        ? std::min<std::chrono::milliseconds>(sound->duration() + std::chrono::seconds {1}, LongestSynchronousWait)
+        : std::chrono::milliseconds {};
 
     std::unique_lock lock(engine->mutex);
     const auto id = ++engine->latestId;
@@ -252,8 +267,11 @@ void SdlSoundPlayer::play(const QString& fileName, Mode mode)
     }
     engine->changed.notify_all();
     if (mode == Mode::Synchronous) {
-        // The bound keeps the board responsive even if a sound card stops asking for data.
-        engine->changed.wait_for(lock, waitAtMost, [&] { return engine->endedId >= id || engine->latestId != id; });
+        // The bound keeps the board responsive even if a sound card stops asking for data, or the sound is long.
+        if (!engine->changed.wait_for(lock, waitAtMost,
+                                      [&] { return engine->endedId >= id || engine->latestId != id; })) {
+            engine->stop(id);
+        }
     }
 }
 

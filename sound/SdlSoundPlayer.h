@@ -9,6 +9,9 @@
 // All SDL work happens on a thread of its own, so constructing the player and starting the looping
 // start sound never hold up the first window. The audio device is open only while a sound plays, and
 // SDL's audio stops after a short idle spell, so an idle game costs no CPU at all.
+//
+// Only regular files are played, opened without waiting for them; anything else is silence. A synchronous
+// sound holds up its caller for three seconds at most, and is cut off then.
 class SdlSoundPlayer : public SoundPlayer {
 public:
     SdlSoundPlayer();

@@ -5,8 +5,10 @@
 #include "ScoreList.h"
 
 #include "ScriptedDialogs.h"
+#include "SpecialFiles.h"
 #include "TemporaryStore.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTest>
 
@@ -124,6 +126,37 @@ private slots:
                  (QStringList {QStringLiteral("Eva"), QStringLiteral("Ben"), QStringLiteral("Cem"),
                                QStringLiteral("Niemand")}));
         QCOMPARE(score(3), QStringLiteral("7"));
+    }
+
+    void unreadableStoreShowsNobody_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("link to a pipe") << true << QByteArray();
+        QTest::newRow("over the size limit")
+            << false << QByteArray("[High]\n1=Anna}5\n" + QByteArray(1024 * 1024, ';'));
+    }
+
+    // A pipe as the store froze the game when the window opened, and a huge one slowed every showing. Neither is
+    // read: like a key that cannot be opened, the window finds no values in it.
+    void unreadableStoreShowsNobody()
+    {
+        QFETCH(bool, pipe);
+        QFETCH(QByteArray, text);
+        if (pipe) {
+            QVERIFY(QDir().mkpath(QFileInfo(store_->fileName()).absolutePath()));
+            QVERIFY(makeSpecialFile(SpecialFile::LinkToPipe, store_->fileName()));
+        } else {
+            store_->write(text);
+        }
+        constexpr std::chrono::milliseconds bound {5000};
+        const PipeWatchdog watchdog(store_->fileName(), bound);
+        QElapsedTimer clock;
+        clock.start();
+        window_->show();
+        QCOMPARE_LT(clock.elapsed(), bound.count());
+        QCOMPARE(name(1), QStringLiteral("Niemand"));
+        QVERIFY(journal_.isEmpty());
     }
 
     void nonStringValueEndsShowingWithError()

@@ -3,15 +3,24 @@
 #include "ScoreList.h"
 
 #include "ScriptedDialogs.h"
+#include "SpecialFiles.h"
 #include "TemporaryStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <functional>
 #include <optional>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -43,6 +52,61 @@ void makeRegularFile(const QString& path)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+// What Qt itself writes when it changes, in a file of this text, the ranks where the two lists differ: the bytes
+// the game has always written.
+QByteArray rewrittenByQt(const QByteArray& text, const QStringList& before, const QStringList& after)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("copy.conf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        return {};
+    file.close();
+    {
+        QSettings settings(path, QSettings::NativeFormat);
+        settings.beginGroup(QStringLiteral("High"));
+        for (int rank = 1; rank <= after.size(); ++rank) {
+            if (rank > before.size() || before[rank - 1] != after[rank - 1])
+                settings.setValue(QString::number(rank), after[rank - 1]);
+        }
+    }
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Makes the process unable to write a byte into any file while it lives, as a full disk would.
+class FileSizeLimit {
+public:
+    FileSizeLimit()
+        : previousHandler_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit none = previous_;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_ {};
+    void (*previousHandler_)(int);
+};
+
+// Runs the other game, a program of its own on the same store, to its end.
+void runOtherGame(const QStringList& arguments)
+{
+    QProcess game;
+    game.start(QStringLiteral(OTHER_GAME), arguments);
+    QVERIFY(game.waitForFinished());
+    QCOMPARE(game.readAllStandardError(), QByteArray());
+    QCOMPARE(game.exitCode(), 0);
 }
 
 // Answers the name prompt only after spinning the event loop, as the real modal dialog does, and
@@ -164,7 +228,7 @@ private slots:
         // folder would have to be made inside a regular file.
         const QString blocker = store_->filePath(QStringLiteral("blocker"));
         makeRegularFile(blocker);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker + QStringLiteral("/config"));
+        TemporaryStore::useFolder(blocker + QStringLiteral("/config"));
 
         TRegistry registry;
         ScriptedDialogs dialogs(journal_);
@@ -174,28 +238,51 @@ private slots:
         QCOMPARE(journal_, QStringList {NamePrompt});
     }
 
+    void failedSyncLeavesStoreAsItWas_data()
+    {
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("store out of reach") << false;
+        QTest::newRow("disk takes no bytes") << true;
+    }
+
     void failedSyncLeavesStoreAsItWas()
     {
         // Qt keeps what it could not write for every reader of the file in this process and writes it later.
+        QFETCH(bool, diskFull);
         store_->writeList({QStringLiteral("Anna}5")});
+        const QByteArray before = store_->text();
         TRegistry registry;
         registry.openKey(highScoreKey(), true);
         registry.writeString(QStringLiteral("2"), QStringLiteral("Anna}5"));
         registry.writeString(QStringLiteral("1"), QStringLiteral("Ben}2"));
 
-        // The store goes out of reach between the writes and the flush: its folder makes way for a file.
-        const QString folder = store_->filePath(QStringLiteral("Quorvant"));
-        QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
-        makeRegularFile(folder);
-        QCOMPARE(errorOf([&] { registry.sync(); }), QStringLiteral("Konnte Daten für '2' nicht setzen"));
-        QVERIFY(QFile::remove(folder));
-        QVERIFY(QDir().rename(folder + QStringLiteral(".away"), folder));
+        if (diskFull) {
+            // The file can still be read, so the failure is Qt's own, as on a full disk.
+            const FileSizeLimit noBytes;
+            QCOMPARE(errorOf([&] { registry.sync(); }), QStringLiteral("Konnte Daten für '2' nicht setzen"));
+        } else {
+            // The store goes out of reach between the writes and the flush: its folder makes way for a file.
+            const QString folder = store_->filePath(QStringLiteral("Quorvant"));
+            QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
+            makeRegularFile(folder);
+            QCOMPARE(errorOf([&] { registry.sync(); }), QStringLiteral("Konnte Daten für '2' nicht setzen"));
+            QVERIFY(QFile::remove(folder));
+            QVERIFY(QDir().rename(folder + QStringLiteral(".away"), folder));
+        }
 
         TRegistry reader;
         reader.openKey(highScoreKey(), true);
         QCOMPARE(reader.readString(QStringLiteral("1")), QStringLiteral("Anna}5"));
         QVERIFY(!reader.valueExists(QStringLiteral("2")));
-        QCOMPARE(store_->list(), QStringList {QStringLiteral("Anna}5")});
+        QCOMPARE(store_->text(), before);
+
+        // Nor does this game's next entry undo what another program has written since.
+        runOtherGame({QStringLiteral("enter"), QStringLiteral("1"), QStringLiteral("Ida")});
+        ScriptedDialogs dialogs(journal_);
+        dialogs.promptReplies = {QStringLiteral("Dörte")};
+        enterHighScore(registry, dialogs, 3);
+        QCOMPARE(store_->list(),
+                 (QStringList {QStringLiteral("Ida}1"), QStringLiteral("Dörte}3"), QStringLiteral("Anna}5")}));
     }
 
     void entry_data()
@@ -244,6 +331,7 @@ private slots:
         QFETCH(QStringList, after);
 
         store_->writeList(before);
+        const QByteArray seeded = store_->text();
         ScriptedDialogs dialogs(journal_);
         for (const QString& reply : replies)
             dialogs.promptReplies << reply;
@@ -251,6 +339,7 @@ private slots:
         enterHighScore(registry, dialogs, score);
 
         QCOMPARE(store_->list(), after);
+        QCOMPARE(store_->text(), rewrittenByQt(seeded, before, after));
         QCOMPARE(journal_, after == before ? QStringList() : QStringList {NamePrompt});
     }
 
@@ -267,8 +356,9 @@ private slots:
                                        << QStringLiteral("'' ist kein gültiger Integerwert") << false;
         QTest::newRow("no separator") << QByteArray("[High]\n1=Anna\n") << 4
                                       << QStringLiteral("'' ist kein gültiger Integerwert") << false;
+        // Binary data is refused for its type before anything decodes it: its lengths could ask for any memory.
         QTest::newRow("unreadable variant") << QByteArray("[High]\n1=@Variant(garbage)\n") << 4
-                                            << QStringLiteral("'' ist kein gültiger Integerwert") << false;
+                                            << QStringLiteral("Ungültiger Datentyp für '1'") << false;
         QTest::newRow("byte array") << QByteArray("[High]\n1=@ByteArray(Anna}3)\n") << 4
                                     << QStringLiteral("Ungültiger Datentyp für '1'") << false;
         QTest::newRow("non-string met while making room") << QByteArray("[High]\n1=Anna}3\n2=@ByteArray(x)\n") << 1
@@ -277,6 +367,13 @@ private slots:
                                                       << QStringLiteral("Konnte Daten für '2' nicht setzen") << true;
         QTest::newRow("unparseable line elsewhere") << QByteArray("[High]\n1=Anna}3\n[Other]\nBen}5\n") << 4
                                                     << QStringLiteral("Konnte Daten für '2' nicht setzen") << true;
+        // Rewriting the file would have Qt decode what it holds elsewhere.
+        QTest::newRow("variant elsewhere")
+            << QByteArray("[High]\n1=Anna}3\n[Other]\nx=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n") << 4
+            << QStringLiteral("Konnte Daten für '2' nicht setzen") << true;
+        // Far more than ten entries could ever take: refused unread, so the list looks empty.
+        QTest::newRow("over the size limit") << QByteArray("[High]\n1=Anna}3\n" + QByteArray(1024 * 1024, ';')) << 4
+                                             << QStringLiteral("Konnte Daten für '1' nicht setzen") << true;
     }
 
     // Nothing the player typed by hand may be lost: a list the entry cannot use stays byte for byte.
@@ -318,6 +415,145 @@ private slots:
         TRegistry registry;
         enterHighScore(registry, dialogs, 1);
         QCOMPARE(store_->list(), QStringList {QStringLiteral("Eva}1")} + full.first(9));
+    }
+
+    void storeBehindLinkStaysThere()
+    {
+        // Some players keep their config files elsewhere and link to them: the entry goes where the link leads.
+        const QString elsewhere = store_->filePath(QStringLiteral("dotfiles.conf"));
+        store_->writeList({QStringLiteral("Anna}5")});
+        QVERIFY(QFile::rename(store_->fileName(), elsewhere));
+        QVERIFY(QFile::link(elsewhere, store_->fileName()));
+        ScriptedDialogs dialogs(journal_);
+        dialogs.promptReplies = {QStringLiteral("Ben")};
+        TRegistry registry;
+        enterHighScore(registry, dialogs, 2);
+        QVERIFY(QFileInfo(store_->fileName()).isSymLink());
+        QCOMPARE(store_->list(), (QStringList {QStringLiteral("Ben}2"), QStringLiteral("Anna}5")}));
+    }
+
+    void specialFileAsStore_data() { addSpecialFileRows(); }
+
+    // Only a regular file is the list: anything else is a store that cannot be read, met at once, and the entry
+    // ends with the write error instead of waiting for a pipe or vanishing into a device.
+    void specialFileAsStore()
+    {
+        QFETCH(SpecialFile, special);
+        const QString path = store_->fileName();
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(makeSpecialFile(special, path));
+        const mode_t type = fileTypeAt(path);
+        constexpr std::chrono::milliseconds bound {5000};
+        const PipeWatchdog watchdog(path, bound);
+        QElapsedTimer clock;
+        clock.start();
+
+        ScriptedDialogs dialogs(journal_);
+        TRegistry registry;
+        QCOMPARE(errorOf([&] { enterHighScore(registry, dialogs, 4); }),
+                 QStringLiteral("Konnte Daten für '1' nicht setzen"));
+        QVERIFY(!registry.openKey(highScoreKey(), true));
+        QCOMPARE(errorOf([&] { registry.readString(QStringLiteral("1")); }),
+                 QStringLiteral("Konnte Daten für '1' nicht holen"));
+        QCOMPARE_LT(clock.elapsed(), bound.count());
+        QCOMPARE(journal_, QStringList {NamePrompt});
+        QCOMPARE(fileTypeAt(path), type);
+    }
+
+    void twoGamesAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<int>("prompted");
+        QTest::addColumn<int>("meanwhile");
+        QTest::addColumn<bool>("otherProgram");
+        QTest::addColumn<QStringList>("after");
+
+        const QStringList full = ranked({1, 2, 3, 4, 5, 6, 7, 8, 9, 9});
+        const QString dorte = QStringLiteral("Dörte}3");
+        const QString ida = QStringLiteral("Ida}5");
+        const QStringList both =
+            full.first(3) + QStringList {dorte} + full.mid(3, 2) + QStringList {ida} + full.mid(5, 3);
+        QTest::newRow("both rank, same program") << full << 3 << 5 << false << both;
+        QTest::newRow("both rank, other program") << full << 3 << 5 << true << both;
+        QTest::newRow("the later entry ranks higher") << full << 5 << 3 << false
+                                                      << full.first(3) + QStringList {QStringLiteral("Ida}3")}
+                + full.mid(3, 2) + QStringList {QStringLiteral("Dörte}5")} + full.mid(5, 3);
+        QTest::newRow("tie: the entry made first stays above")
+            << full << 5 << 5 << false
+            << full.first(5) + QStringList {QStringLiteral("Ida}5"), QStringLiteral("Dörte}5")} + full.mid(5, 3);
+        const QStringList nine = ranked({1, 2, 3, 4, 5, 6, 7, 8, 9});
+        QTest::newRow("no longer ranks") << nine << 9 << 2 << true
+                                         << nine.first(2) + QStringList {QStringLiteral("Ida}2")} + nine.mid(2);
+    }
+
+    // Each game used to work out its moved-down list before its prompt, so the second to answer wrote over
+    // the first one's entry.
+    void twoGamesAtOnce()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(int, prompted);
+        QFETCH(int, meanwhile);
+        QFETCH(bool, otherProgram);
+        QFETCH(QStringList, after);
+
+        store_->writeList(before);
+        WatchedDialogs dialogs(journal_);
+        dialogs.promptReplies = {QStringLiteral("Dörte")};
+        dialogs.whilePrompting = [&] {
+            if (otherProgram) {
+                runOtherGame({QStringLiteral("enter"), QString::number(meanwhile), QStringLiteral("Ida")});
+                return;
+            }
+            QStringList otherJournal;
+            ScriptedDialogs otherDialogs(otherJournal);
+            otherDialogs.promptReplies = {QStringLiteral("Ida")};
+            TRegistry otherRegistry;
+            enterHighScore(otherRegistry, otherDialogs, meanwhile);
+        };
+        TRegistry registry;
+        enterHighScore(registry, dialogs, prompted);
+        QCOMPARE(store_->list(), after);
+        QCOMPARE(journal_, QStringList {NamePrompt});
+    }
+
+    void lockOfAnotherGame_data()
+    {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("held while it writes") << false;
+        QTest::newRow("left by a killed game") << true;
+    }
+
+    // From its fresh read to its write an entry keeps other games out; a lock whose game was killed is taken over.
+    void lockOfAnotherGame()
+    {
+        QFETCH(bool, killed);
+        constexpr qint64 pause = 1000;
+        store_->writeList({QStringLiteral("Anna}4")});
+        QProcess holder;
+        holder.start(QStringLiteral(OTHER_GAME),
+                     {QStringLiteral("hold"), QString::number(pause), QStringLiteral("Ida}2")});
+        QVERIFY(holder.waitForReadyRead());
+        QCOMPARE(holder.readAllStandardOutput(), QByteArray("locked\n"));
+        if (killed) {
+            QCOMPARE(::kill(static_cast<pid_t>(holder.processId()), SIGKILL), 0);
+            QVERIFY(holder.waitForFinished());
+        }
+
+        QElapsedTimer clock;
+        clock.start();
+        ScriptedDialogs dialogs(journal_);
+        dialogs.promptReplies = {QStringLiteral("Dörte")};
+        TRegistry registry;
+        enterHighScore(registry, dialogs, 3);
+        if (killed) {
+            QCOMPARE_LT(clock.elapsed(), pause);
+            QCOMPARE(store_->list(), (QStringList {QStringLiteral("Dörte}3"), QStringLiteral("Anna}4")}));
+        } else {
+            QCOMPARE_GE(clock.elapsed(), pause / 2);
+            QCOMPARE(store_->list(), (QStringList {QStringLiteral("Ida}2"), QStringLiteral("Dörte}3")}));
+            QVERIFY(holder.waitForFinished());
+            QCOMPARE(holder.exitCode(), 0);
+        }
     }
 };
 

@@ -1,4 +1,5 @@
 #include "SdlSoundPlayer.h"
+#include "SpecialFiles.h"
 #include "WaveBuilder.h"
 
 #include <QDir>
@@ -117,23 +118,40 @@ class TestSound : public QObject {
 private slots:
     void initTestCase() { QVERIFY(folder.isValid()); }
 
-    // The board changes a circle only after its click, so the whole click must be out before play() returns.
-    void synchronousReturnsAfterTheWholeClip()
+    void synchronousPlay_data()
     {
-        const QList<qint16> clip = buzz(300);
-        const QString sound = write(u"once.wav"_s, wav(clip));
-        const QString raw = folder.filePath(u"once.raw"_s);
+        QTest::addColumn<int>("length");
+        QTest::addColumn<qint64>("atLeast");
+        QTest::addColumn<bool>("whole");
+        // The board changes a circle only after its click, so the whole click must be out before play() returns.
+        QTest::newRow("returns after the whole clip") << 300 << qint64 {250} << true;
+        // A long file as the click sound froze the board for as long as it lasted; now the wait ends, and so does the
+        // sound. The game's own sounds, two seconds at most, still play whole.
+        QTest::newRow("a long sound is cut off") << 10000 << qint64 {2000} << false;
+    }
+
+    void synchronousPlay()
+    {
+        QFETCH(int, length);
+        QFETCH(qint64, atLeast);
+        QFETCH(bool, whole);
+        const QList<qint16> clip = buzz(length);
+        const QString sound = write(u"sync.wav"_s, wav(clip));
+        const QString raw = folder.filePath(u"sync.raw"_s);
         qint64 waited = 0;
         {
             const DiskOutput output(raw);
             SdlSoundPlayer player;
             waited = millisecondsFor([&] { player.play(sound, Mode::Synchronous); });
             QVERIFY(!player.isPlaying());
+            QTest::qWait(500);
         }
-        QCOMPARE_GE(waited, 250);
+        QCOMPARE_GE(waited, atLeast);
+        QCOMPARE_LT(waited, 5 * AtOnce);
         const Played played = analyse(raw, clip);
-        QCOMPARE(played.samples, clip.size());
+        QCOMPARE(played.samples == clip.size(), whole);
         QVERIFY(played.onlySilenceAfter);
+        QCOMPARE_LE(played.samples * 1000 / Rate, waited + 250);
     }
 
     void asynchronousReturnsAtOnceAndPlaysOn()
@@ -223,6 +241,22 @@ private slots:
         player.play(tone(u"background.wav"_s, 3000), Mode::Looping);
         QCOMPARE_LT(millisecondsFor([&] { player.play(path, mode); }), AtOnce);
         QVERIFY(!player.isPlaying());
+    }
+
+    void specialFileReturnsAtOnce_data() { addSpecialFileRows(); }
+
+    // A pipe as a sound file held up the start for good: opening it waited for a writer.
+    void specialFileReturnsAtOnce()
+    {
+        QFETCH(SpecialFile, special);
+        const QString path = folder.filePath(QString::fromLatin1(QTest::currentDataTag()) + u".wav"_s);
+        QVERIFY(makeSpecialFile(special, path));
+        const PipeWatchdog watchdog(path, std::chrono::milliseconds {AtOnce});
+        SdlSoundPlayer player;
+        for (const Mode mode : {Mode::Looping, Mode::Synchronous}) {
+            QCOMPARE_LT(millisecondsFor([&] { player.play(path, mode); }), AtOnce);
+            QVERIFY(!player.isPlaying());
+        }
     }
 
     void destroyedWhilePlaying_data()

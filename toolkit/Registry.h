@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-class QSettings;
+class QLockFile;
 
 // The registry-like store: named string values under keys of the current user's part of the
 // settings. On Windows that is the registry under HKEY_CURRENT_USER; elsewhere a key path
@@ -16,6 +16,9 @@ class QSettings;
 // Writes are held back until sync(), which hands them to the store in one atomic file
 // replacement. A key reopened, or an object destroyed, before sync() drops them, so a procedure
 // that fails part-way leaves the stored values as they were.
+//
+// The file is read only when it is a regular file of at most a mebibyte, and typed values in it are
+// recognised but never decoded; anything else counts as a store that cannot be read.
 class TRegistry {
 public:
     // Rooted at the current user; no key is open yet.
@@ -38,9 +41,20 @@ public:
     // them, when the store cannot be written.
     void sync();
 
+    // Waits for any other program writing the open key's store, keeps them all out until unlockKey()
+    // or the next openKey(), and reads the key afresh: what reads give from now on is what the next
+    // sync() replaces. When the lock cannot be had, writes fail.
+    void lockKey();
+    void unlockKey();
+
+    // What was read of the open key.
+    struct OpenKey;
+
 private:
     const QString* pendingValue(const QString& name) const;
 
-    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<OpenKey> key_;
     QList<std::pair<QString, QString>> pending_;
+    std::unique_ptr<QLockFile> lock_;
+    bool lockFailed_ = false;
 };

@@ -1,0 +1,42 @@
+#include "Registry.h"
+#include "ScoreEntry.h"
+#include "ScoreList.h"
+
+#include "ScriptedDialogs.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <cstdio>
+
+// Another game on the same high-score list, for tests that need a second program:
+//   other_game enter <score> <name>         wins in row <score> and enters as <name>
+//   other_game hold <milliseconds> <entry>  locks the list, says "locked", then pauses and writes <entry> as rank 1
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 4)
+        return 2;
+    try {
+        TRegistry registry;
+        if (arguments[1] == u"enter") {
+            QStringList journal;
+            ScriptedDialogs dialogs(journal);
+            dialogs.promptReplies = {arguments[3]};
+            enterHighScore(registry, dialogs, arguments[2].toInt());
+        } else {
+            registry.openKey(highScoreKey(), true);
+            registry.lockKey();
+            std::puts("locked");
+            std::fflush(stdout);
+            QThread::msleep(arguments[2].toULong());
+            registry.writeString(rankValueName(1), arguments[3]);
+            registry.sync();
+        }
+    } catch (const ToolkitError& error) {
+        std::fputs(error.what(), stderr);
+        return 1;
+    }
+    return 0;
+}
