@@ -255,7 +255,7 @@ private slots:
         // The config folder would have to be made inside a regular file.
         const QString blocker = game.store().filePath(QStringLiteral("blocker"));
         QVERIFY(QFile(blocker).open(QIODevice::WriteOnly));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker + QStringLiteral("/config"));
+        TemporaryStore::useFolder(blocker + QStringLiteral("/config"));
         game.menu("Farbsymbole1");
         QVERIFY(game.board().symbolsShown());
         QCOMPARE(game.journal, QStringList());
