@@ -25,6 +25,8 @@ void storeSymbolsShown(bool shown)
     try {
         TRegistry registry;
         registry.openKey(OptionsKey, true);
+        // The same store holds the high-score list, which a game may be entering just now.
+        registry.lockKey();
         registry.writeString(SymbolsValue, shown ? QStringLiteral("1") : QStringLiteral("0"));
         registry.sync();
     } catch (const ToolkitError&) {

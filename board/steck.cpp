@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -79,11 +80,6 @@ public:
     }
 };
 
-QString guessCircleName(int row, int position, TColor color)
-{
-    return QStringLiteral("Zeile %1, Kreis %2: %3").arg(row).arg(position).arg(colourName(color));
-}
-
 } // namespace
 
 TTupfolino::TTupfolino(Dialogs& dialogs, SoundPlayer& sound, RandomSource& random, WindowOpener& windows)
@@ -127,8 +123,9 @@ void TTupfolino::createBoard(QWidget& client)
             new TShape(TShape::Kind::Circle, name, QRect(64 + 32 * position, 40 + 32 * (row - 1), 25, 25), &client);
         circle->setTag(row);
         circle->setToolTip(CircleTip);
-        circle->setAccessibleNaming(
-            QAccessible::Button, [row, position](TColor color) { return guessCircleName(row, position + 1, color); });
+        circle->setAccessibleNaming(QAccessible::Button, [row, position](TColor color) {
+            return QStringLiteral("Zeile %1, Kreis %2: %3").arg(row).arg(position + 1).arg(colourName(color));
+        });
         circle->setSymbols(colourSymbol);
         connect(circle, &TShape::mouseUp, this, [this](TShape* sender) { handle([=, this] { p9MouseUp(sender); }); });
     }
@@ -249,11 +246,9 @@ void TTupfolino::createKeys()
     const auto addKey = [this](const QKeySequence& key, auto&& action) {
         connect(new QShortcut(key, this), &QShortcut::activated, this, [this, action] { handle(action); });
     };
-    const std::pair<Qt::Key, TSpeedButton*> colourKeys[] = {
-        {Qt::Key_1, red}, {Qt::Key_2, blue}, {Qt::Key_3, Yellow}, {Qt::Key_4, Green}, {Qt::Key_5, Fuchsia},
-    };
-    for (const auto& [key, button] : colourKeys)
-        addKey(key, [this, button] { paintByKey(button); });
+    // Keys 1 to 5 follow the palette's own numbering.
+    for (int index = 1; index <= PaletteSize; ++index)
+        addKey(Qt::Key_0 + index, [this, index] { paintByKey(paletteButton(index)); });
     addKey(Qt::Key_Space, [this] { paintByKey(nullptr); });
     addKey(Qt::Key_Left, [this] { moveCursor(-1); });
     addKey(Qt::Key_Right, [this] { moveCursor(1); });
@@ -315,8 +310,8 @@ void TTupfolino::showSymbols(bool shown)
     Farbsymbole1->setChecked(shown);
     for (TShape* shape : findChildren<TShape*>())
         shape->setSymbolsShown(shown);
-    for (TSpeedButton* button : {red, blue, Yellow, Green, Fuchsia})
-        button->setSymbolShown(shown);
+    for (int index = 1; index <= PaletteSize; ++index)
+        paletteButton(index)->setSymbolShown(shown);
     emit symbolsShownChanged(shown);
 }
 
@@ -342,15 +337,18 @@ void TTupfolino::advanceRow()
     cursorToActiveRow();
 }
 
+TSpeedButton* TTupfolino::paletteButton(int index) const
+{
+    const std::array<TSpeedButton*, PaletteSize> palette {red, blue, Yellow, Green, Fuchsia};
+    return palette[std::size_t(index - 1)];
+}
+
 TColor TTupfolino::SelectedColor() const
 {
-    const std::pair<const TSpeedButton*, TColor> palette[] = {
-        {red, clRed}, {blue, clBlue}, {Yellow, clYellow}, {Green, clLime}, {Fuchsia, clFuchsia},
-    };
     TColor selected = clRed;
-    for (const auto& [button, color] : palette) {
-        if (button->down())
-            selected = color;
+    for (int index = 1; index <= PaletteSize; ++index) {
+        if (paletteButton(index)->down())
+            selected = paletteColor(index);
     }
     return selected;
 }

@@ -49,6 +49,8 @@ private:
     template <class Handler>
     void handle(Handler&& handler);
 
+    // Palette buttons by their number, 1 red to 5 fuchsia.
+    TSpeedButton* paletteButton(int index) const;
     TColor SelectedColor() const;
     void setRowCounter(int counter);
     Row rowColors(int first) const;

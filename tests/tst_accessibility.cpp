@@ -110,9 +110,7 @@ private slots:
     {
         Game game;
         game.start();
-        game.board().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&game.board()));
-        QTest::keyClick(&game.board(), Qt::Key_Right);
+        game.press(game.board(), QStringLiteral("Right"));
         QAccessibleInterface* cursor = accessible(&game.find(QStringLiteral("P2")));
         QVERIFY(cursor->state().focused);
         QVERIFY(!accessible(&game.find(QStringLiteral("P1")))->state().focused);

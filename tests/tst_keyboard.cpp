@@ -9,18 +9,6 @@ namespace {
 
 const QString Click = QStringLiteral("sound sync: 2.wav");
 
-// Presses the keys named in `keys`, separated by spaces, on the window that has the focus.
-void press(QWidget& window, const QString& keys)
-{
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    for (const QString& key : keys.split(u' ', Qt::SkipEmptyParts)) {
-        const QKeyCombination combination = QKeySequence::fromString(key)[0];
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
-        QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
-    }
-}
-
 } // namespace
 
 class TestKeyboard : public QObject {
@@ -77,7 +65,7 @@ private slots:
         Game game;
         game.start();
         game.playUntilRow(playUntil);
-        press(game.board(), keys);
+        game.press(game.board(), keys);
         QCOMPARE(game.circles(row), colours);
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), cursor);
@@ -90,7 +78,7 @@ private slots:
         game.start();
         game.queueCode({4, 4, 1, 2});
         game.dialogs.promptReplies = {QStringLiteral("Anna")};
-        press(game.board(), QStringLiteral("F2 1 1 1 1 Return 4 4 1 2 Return"));
+        game.press(game.board(), QStringLiteral("F2 1 1 1 1 Return 4 4 1 2 Return"));
         QCOMPARE(game.counter(), 100);
         QCOMPARE(game.store().list(), QStringList {QStringLiteral("Anna}2")});
     }
@@ -99,7 +87,7 @@ private slots:
     {
         Game game;
         game.start();
-        press(game.board(), QStringLiteral("5"));
+        game.press(game.board(), QStringLiteral("5"));
         QVERIFY(game.find<TSpeedButton>(QStringLiteral("Fuchsia")).down());
         QVERIFY(!game.find<TSpeedButton>(QStringLiteral("red")).down());
     }
@@ -113,7 +101,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&game.board()));
         game.paintRow(1, {"red"});
         QVERIFY(!qobject_cast<TShape*>(QApplication::focusWidget()));
-        press(game.board(), QStringLiteral("Right"));
+        game.press(game.board(), QStringLiteral("Right"));
         QCOMPARE(QApplication::focusWidget(), &game.find(QStringLiteral("P2")));
     }
 
@@ -123,7 +111,7 @@ private slots:
         game.start({1, 2, 3, 5});
         game.playUntilRow(7);
         game.menu("Hinweis1");
-        press(game.hint(), QStringLiteral("4"));
+        game.press(game.hint(), QStringLiteral("4"));
         // The fourth position's circle stands second from the right.
         QCOMPARE(component<TShape>(game.hint(), QStringLiteral("Shape2")).brushColor(), clFuchsia);
         QCOMPARE(game.counter(), 8);
@@ -145,7 +133,7 @@ private slots:
         QFETCH(bool, boardOpen);
         Game game;
         game.start();
-        press(game.board(), key);
+        game.press(game.board(), key);
         QCOMPARE(game.journal, journal);
         QCOMPARE(game.board().isVisible(), boardOpen);
     }
@@ -174,7 +162,7 @@ private slots:
         };
         QWidget* shown = std::ranges::find(windows, window, &std::pair<QString, QWidget*>::first)->second;
         shown->show();
-        press(*shown, QStringLiteral("Esc"));
+        game.press(*shown, QStringLiteral("Esc"));
         QVERIFY(!shown->isVisible());
         QVERIFY(game.board().isVisible());
     }

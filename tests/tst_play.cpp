@@ -140,9 +140,7 @@ private slots:
     {
         Game game;
         game.start();
-        game.board().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&game.board()));
-        QTest::keyClick(&game.board(), Qt::Key_Return);
+        game.press(game.board(), QStringLiteral("Return"));
         QCOMPARE(game.journal.first(), checkQuestion(1));
         QCOMPARE(game.counter(), 2);
     }
