@@ -1,7 +1,7 @@
 #include "GameApplication.h"
 #include "QtDialogs.h"
 #include "Random.h"
-#include "SdlSoundPlayer.h"
+#include "PlatformSoundPlayer.h"
 #include "StartupCheck.h"
 #include "steck.h"
 
@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("de.quorvant.Tupfolino"));
 
     QtDialogs dialogs;
-    SdlSoundPlayer sound;
+    PlatformSoundPlayer sound;
     ClockRandom random;
     GameApplication game({dialogs, sound, random});
     game.Tupfolino->show();
