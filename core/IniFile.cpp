@@ -283,6 +283,15 @@ struct ScannedLine {
     qsizetype equals = -1; // within the text; -1 when there is none
 
     QByteArrayView text(QByteArrayView data) const { return data.sliced(start, size); }
+    // Where the value stands; spaces before a comment on the line are the file's layout, not the value's.
+    std::pair<qsizetype, qsizetype> valueSpan(QByteArrayView data) const
+    {
+        const qsizetype valueStart = start + equals + 1;
+        qsizetype valueEnd = start + size;
+        while (valueEnd > valueStart && (data[valueEnd - 1] == ' ' || data[valueEnd - 1] == '\t'))
+            --valueEnd;
+        return {valueStart, valueEnd - valueStart};
+    }
     QString key(QByteArrayView data) const { return unescapedKey(text(data).first(equals).trimmed()); }
 };
 
@@ -338,10 +347,13 @@ bool isHexDigit(char16_t ch)
     return (ch >= u'0' && ch <= u'9') || (ch >= u'a' && ch <= u'f') || (ch >= u'A' && ch <= u'F');
 }
 
+} // namespace
+
 // Qt's own escaping of a string value: "@" doubled at the start, "@String(...)" around a NUL, C escapes, UTF-8, and
 // quotes where a separator or an outer space would otherwise be lost.
-QByteArray escapedValue(QString text)
+QByteArray iniStoredValue(const QString& value)
 {
+    QString text = value;
     if (text.contains(QChar(u'\0')))
         text = QStringLiteral("@String(") + text + u')';
     else if (text.startsWith(u'@'))
@@ -382,6 +394,8 @@ QByteArray escapedValue(QString text)
     return result;
 }
 
+namespace {
+
 // Where the physical line holding `at` begins; never before a byte order mark, which must stay first.
 qsizetype lineStart(QByteArrayView data, qsizetype at)
 {
@@ -407,14 +421,17 @@ IniFile parseIniFile(QByteArrayView data)
 {
     IniFile file;
     for (const ScannedLine& line : scan(data)) {
-        if (line.equals >= 0)
-            file.values.insert(line.prefix + line.key(data),
-                               valueOf(unescapedItems(line.text(data).sliced(line.equals + 1))));
+        if (line.equals < 0)
+            continue;
+        IniValue value = valueOf(unescapedItems(line.text(data).sliced(line.equals + 1)));
+        const auto [valueStart, valueSize] = line.valueSpan(data);
+        value.stored = data.sliced(valueStart, valueSize).toByteArray();
+        file.values.insert(line.prefix + line.key(data), value);
     }
     return file;
 }
 
-QByteArray iniFileWithValue(QByteArrayView data, const QString& group, const QString& key, const QString& value)
+QByteArray iniFileWithValue(QByteArrayView data, const QString& group, const QString& key, QByteArrayView storedValue)
 {
     const std::vector<ScannedLine> lines = scan(data);
     const QString prefix = group + u'/';
@@ -426,13 +443,13 @@ QByteArray iniFileWithValue(QByteArrayView data, const QString& group, const QSt
         return isKey(line) && line.prefix == prefix && line.key(data) == key;
     });
     if (found != lines.crend()) {
-        const qsizetype valueStart = found->start + found->equals + 1;
-        return result.replace(valueStart, found->start + found->size - valueStart, escapedValue(value));
+        const auto [valueStart, valueSize] = found->valueSpan(data);
+        return result.replace(valueStart, valueSize, storedValue);
     }
 
     const qsizetype firstEnd = data.indexOf('\n');
     const QByteArray newline = firstEnd > 0 && data[firstEnd - 1] == '\r' ? "\r\n" : "\n";
-    const QByteArray keyLine = escapedKey(key) + '=' + escapedValue(value) + newline;
+    const QByteArray keyLine = escapedKey(key) + '=' + storedValue.toByteArray() + newline;
     const auto insertAfter = [&](const ScannedLine& line, const QByteArray& text) {
         const qsizetype at = nextLineStart(data, line.start + line.size);
         const bool lineEnded = at > 0 && endsLine(data[at - 1]);

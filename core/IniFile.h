@@ -18,6 +18,7 @@ struct IniValue {
 
     Kind kind = Kind::Text;
     QString text; // of a Text only
+    QByteArray stored; // the bytes that stand for it in the file
 };
 
 struct IniFile {
@@ -27,8 +28,11 @@ struct IniFile {
 
 IniFile parseIniFile(QByteArrayView data);
 
-// The file with one string value set as QSettings would set it, and every other byte as it was: comments, lines
+// The file with one value set to the bytes that stand for it, and every other byte as it was: comments, lines
 // Qt cannot read, other sections, bytes that are not UTF-8, a byte order mark and the line ends stay. The value
 // replaces the one a reader finds (the last of its key), or joins the first [group] at the place Qt would sort
 // it to, or comes in a new section at Qt's place for it; so a file Qt wrote comes out as Qt would write it.
-QByteArray iniFileWithValue(QByteArrayView data, const QString& group, const QString& key, const QString& value);
+QByteArray iniFileWithValue(QByteArrayView data, const QString& group, const QString& key, QByteArrayView storedValue);
+
+// The bytes that stand for a string value in the file, escaped as QSettings escapes them.
+QByteArray iniStoredValue(const QString& text);

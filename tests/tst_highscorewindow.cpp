@@ -159,6 +159,42 @@ private slots:
         QVERIFY(journal_.isEmpty());
     }
 
+    void namesShowAsTyped_data()
+    {
+        QTest::addColumn<QString>("name");
+        // A picture is loaded as the label lays itself out: from a pipe it waited for ever, from /dev/zero until
+        // memory ran out; the pipe stands beside the store.
+        QTest::newRow("picture from a pipe") << QStringLiteral("<img src=\"%1\">");
+        QTest::newRow("bold") << QStringLiteral("<b>Fett</b>");
+        QTest::newRow("link") << QStringLiteral("<a href=\"x\">y</a>");
+        QTest::newRow("entity") << QStringLiteral("&lt;Anna&gt;");
+    }
+
+    // Typed at the prompt, stored, and shown to the letter in the name and the score column.
+    void namesShowAsTyped()
+    {
+        QFETCH(QString, name);
+        const QString pipe = store_->filePath(QStringLiteral("picture"));
+        QVERIFY(makeSpecialFile(SpecialFile::Pipe, pipe));
+        if (name.contains(u"%1"))
+            name = name.arg(pipe);
+        dialogs_->promptReplies = {name};
+        TRegistry scoreRegistry;
+        enterHighScore(scoreRegistry, *dialogs_, 3);
+        store_->writeList({store_->list().constFirst(), QStringLiteral("Ben}") + name});
+
+        constexpr std::chrono::milliseconds bound {5000};
+        const PipeWatchdog watchdog(pipe, bound);
+        QElapsedTimer clock;
+        clock.start();
+        window_->show();
+        QCOMPARE_LT(clock.elapsed(), bound.count());
+        QCOMPARE((QStringList {this->name(1), score(1), score(2)}), (QStringList {name, QStringLiteral("3"), name}));
+        // Shown as rich text, the label would be as wide as what the markup leaves, not the whole name.
+        const auto& label = component<TLabel>(*window_, QStringLiteral("n1"));
+        QCOMPARE_GE(label.width(), label.fontMetrics().horizontalAdvance(name));
+    }
+
     void nonStringValueEndsShowingWithError()
     {
         store_->write("[High]\n1=Anna}3\n2=@ByteArray(Ben}5)\n3=Cem}7\n");

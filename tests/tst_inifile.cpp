@@ -1,5 +1,6 @@
 #include "IniFile.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +92,123 @@ private slots:
         QCOMPARE(keys, qtKeys);
         for (const QString& key : keys)
             QCOMPARE(describe(file.values.value(key)), describe(asQtReadIt(settings.value(key))));
+    }
+
+    void writesAsQtDoes_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+
+        const QByteArray list("[High]\n1=Anna}3\n10=Ben}9\n2=Eva}4\n");
+        QTest::newRow("first value of a new file") << QByteArray() << QStringLiteral("1") << QStringLiteral("Anna}5");
+        QTest::newRow("value replaced") << list << QStringLiteral("2") << QStringLiteral("Ida}4");
+        QTest::newRow("new key sorted among the others") << list << QStringLiteral("3") << QStringLiteral("Ida}5");
+        QTest::newRow("new key before all")
+            << QByteArray("[High]\n2=Eva}4\n") << QStringLiteral("1") << QStringLiteral("Ida}1");
+        QTest::newRow("new section before another")
+            << QByteArray("[Optionen]\nFarbsymbole=1\n\n[Zeta]\na=b\n") << QStringLiteral("1") << QStringLiteral("A}1");
+        QTest::newRow("new section last")
+            << QByteArray("[Alpha]\na=b\n") << QStringLiteral("1") << QStringLiteral("A}1");
+        QTest::newRow("key in a middle section")
+            << QByteArray("[Alpha]\na=b\n\n[High]\n1=A}1\n\n[Optionen]\nFarbsymbole=1\n") << QStringLiteral("2")
+            << QStringLiteral("B}2");
+        // Every character Qt escapes, quotes around separators and outer spaces, the "@" that marks typed data.
+        const QString escapes[] = {
+            QStringLiteral("@Jürgen }Öl, \"der Große\"; =\\ "),
+            QStringLiteral(" leading"),
+            QStringLiteral("tab\tbell\a\x01"
+                           "a\x1f"
+                           "F end\x7f"),
+            QStringLiteral("NUL\0"
+                           "1a}3"),
+            QStringLiteral("@Variant(\\0)"),
+            QStringLiteral("€ and \U0001F600}7"),
+            QStringLiteral("line\nbreak\r}2"),
+        };
+        for (const QString& value : escapes)
+            QTest::addRow("escaped value %d", int(&value - escapes)) << QByteArray() << QStringLiteral("1") << value;
+    }
+
+    // A file the game or Qt wrote comes out of a rewrite exactly as Qt would have written it: the bytes of the list
+    // do not change with the way they are written.
+    void writesAsQtDoes()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        const QString path = written(data);
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("High/") + key, value);
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(iniFileWithValue(data, QStringLiteral("High"), key, iniStoredValue(value)), file.readAll());
+    }
+
+    void keepsWhatItDoesNotChange_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("expected");
+
+        QTest::newRow("comments") << QByteArray("; mine\n[High]\n; best first\n1=Anna}3 ; kept\n")
+                                  << QStringLiteral("1")
+                                  << QByteArray("; mine\n[High]\n; best first\n1=Eva}2 ; kept\n");
+        QTest::newRow("comment after the last key") << QByteArray("[High]\n1=Anna}3 ; kept\n") << QStringLiteral("2")
+                                                    << QByteArray("[High]\n1=Anna}3 ; kept\n2=Eva}2\n");
+        QTest::newRow("not UTF-8 elsewhere") << QByteArray("[High]\n1=J\xfcrgen}3\n2=\xff}4\n") << QStringLiteral("3")
+                                             << QByteArray("[High]\n1=J\xfcrgen}3\n2=\xff}4\n3=Eva}2\n");
+        QTest::newRow("CRLF line ends") << QByteArray("[High]\r\n1=Anna}3\r\n") << QStringLiteral("2")
+                                        << QByteArray("[High]\r\n1=Anna}3\r\n2=Eva}2\r\n");
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf[High]\n1=Anna}3\n") << QStringLiteral("2")
+                                         << QByteArray("\xef\xbb\xbf[High]\n1=Anna}3\n2=Eva}2\n");
+        QTest::newRow("byte order mark, section before the first")
+            << QByteArray("\xef\xbb\xbf[Optionen]\nFarbsymbole=1\n") << QStringLiteral("1")
+            << QByteArray("\xef\xbb\xbf[High]\n1=Eva}2\n\n[Optionen]\nFarbsymbole=1\n");
+        // The reader takes the last of a key and merges sections of one name: only that line changes.
+        QTest::newRow("section twice, key in the second")
+            << QByteArray("[High]\n1=Anna}3\n[Other]\nx=1\n[High]\n2=Ben}4\n") << QStringLiteral("2")
+            << QByteArray("[High]\n1=Anna}3\n[Other]\nx=1\n[High]\n2=Eva}2\n");
+        QTest::newRow("section twice, new key")
+            << QByteArray("[High]\n1=Anna}3\n[High]\n1=Ben}4\n") << QStringLiteral("2")
+            << QByteArray("[High]\n1=Anna}3\n2=Eva}2\n[High]\n1=Ben}4\n");
+        QTest::newRow("key twice") << QByteArray("[High]\n1=Anna}3\n1=Ben}4\n") << QStringLiteral("1")
+                                   << QByteArray("[High]\n1=Anna}3\n1=Eva}2\n");
+        QTest::newRow("key spelled otherwise")
+            << QByteArray("[High]\n %31 =Anna}3\n") << QStringLiteral("1") << QByteArray("[High]\n %31 =Eva}2\n");
+        QTest::newRow("lines Qt cannot read")
+            << QByteArray("[High]\n1=Anna}3\nBen}5\n[Other\nx\n") << QStringLiteral("2")
+            << QByteArray("[High]\n1=Anna}3\n2=Eva}2\nBen}5\n[Other\nx\n");
+        QTest::newRow("typed values elsewhere")
+            << QByteArray("[High]\n1=Anna}3\n[Other]\nx=@Variant(\\0\\0\\0\\x2)\n") << QStringLiteral("2")
+            << QByteArray("[High]\n1=Anna}3\n2=Eva}2\n[Other]\nx=@Variant(\\0\\0\\0\\x2)\n");
+        QTest::newRow("value over two lines") << QByteArray("[High]\n1=\"Anna\n}3\"\n2=x\n") << QStringLiteral("1")
+                                              << QByteArray("[High]\n1=Eva}2\n2=x\n");
+        QTest::newRow("no line end at the end")
+            << QByteArray("[High]\n1=Anna}3") << QStringLiteral("2") << QByteArray("[High]\n1=Anna}3\n2=Eva}2\n");
+        QTest::newRow("keys without a section")
+            << QByteArray("a=1\n") << QStringLiteral("1") << QByteArray("a=1\n\n[High]\n1=Eva}2\n");
+    }
+
+    // Hand-edited files are not Qt's to tidy: a rewrite changes the one value and leaves every other byte.
+    void keepsWhatItDoesNotChange()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, key);
+        QFETCH(QByteArray, expected);
+        const QString value = QStringLiteral("Eva}2");
+        const QByteArray result = iniFileWithValue(data, QStringLiteral("High"), key, iniStoredValue(value));
+        QCOMPARE(result, expected);
+
+        // And the reader finds the new value with every other value as it was.
+        QHash<QString, IniValue> values = parseIniFile(data).values;
+        values.insert(QStringLiteral("High/") + key, {Kind::Text, value, {}});
+        const IniFile after = parseIniFile(result);
+        QCOMPARE(after.values.keys().size(), values.keys().size());
+        for (auto entry = values.cbegin(); entry != values.cend(); ++entry)
+            QCOMPARE(describe(after.values.value(entry.key())), describe(entry.value()));
     }
 
     void serializedIsRecognised_data()

@@ -1,6 +1,7 @@
 #include "QtDialogs.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -100,6 +101,26 @@ private slots:
             QCOMPARE(caption, QStringLiteral("Tupfolino"));
             QCOMPARE(buttons, QStringList {QStringLiteral("OK")});
             QCOMPARE(icon, error ? QMessageBox::Critical : QMessageBox::NoIcon);
+        }
+    }
+
+    // An error can quote what the store holds, which a hand-edited list can make look like markup.
+    void textsShowAsPlainText()
+    {
+        const QString text = QStringLiteral("'<b>5</b><img src=\"/dev/zero\">' ist kein gültiger Integerwert.");
+        for (bool error : {false, true}) {
+            QString shown;
+            Qt::TextFormat format = Qt::AutoText;
+            whenDialogOpens([&](QWidget& dialog) {
+                const auto* label = dialog.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                shown = label->text();
+                format = label->textFormat();
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            });
+            QtDialogs dialogs;
+            error ? dialogs.error(text) : dialogs.message(text);
+            QCOMPARE(shown, text);
+            QCOMPARE(format, Qt::PlainText);
         }
     }
 

@@ -7,6 +7,7 @@
 #include "TemporaryStore.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -75,15 +76,15 @@ QByteArray rewrittenByQt(const QByteArray& text, const QStringList& before, cons
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Makes the process unable to write a byte into any file while it lives, as a full disk would.
+// Makes the process unable to write more than `room` bytes into any file while it lives, as a full disk would.
 class FileSizeLimit {
 public:
-    FileSizeLimit()
+    explicit FileSizeLimit(rlim_t room)
         : previousHandler_(std::signal(SIGXFSZ, SIG_IGN))
     {
         ::getrlimit(RLIMIT_FSIZE, &previous_);
         rlimit none = previous_;
-        none.rlim_cur = 0;
+        none.rlim_cur = room;
         ::setrlimit(RLIMIT_FSIZE, &none);
     }
     ~FileSizeLimit()
@@ -240,15 +241,16 @@ private slots:
 
     void failedSyncLeavesStoreAsItWas_data()
     {
-        QTest::addColumn<bool>("diskFull");
-        QTest::newRow("store out of reach") << false;
-        QTest::newRow("disk takes no bytes") << true;
+        QTest::addColumn<int>("room"); // bytes the disk takes; -1 for a store out of reach
+        QTest::newRow("store out of reach") << -1;
+        QTest::newRow("disk takes no bytes") << 0;
+        QTest::newRow("disk takes a few bytes") << 10;
     }
 
     void failedSyncLeavesStoreAsItWas()
     {
         // Qt keeps what it could not write for every reader of the file in this process and writes it later.
-        QFETCH(bool, diskFull);
+        QFETCH(int, room);
         store_->writeList({QStringLiteral("Anna}5")});
         const QByteArray before = store_->text();
         TRegistry registry;
@@ -256,9 +258,9 @@ private slots:
         registry.writeString(QStringLiteral("2"), QStringLiteral("Anna}5"));
         registry.writeString(QStringLiteral("1"), QStringLiteral("Ben}2"));
 
-        if (diskFull) {
-            // The file can still be read, so the failure is Qt's own, as on a full disk.
-            const FileSizeLimit noBytes;
+        if (room >= 0) {
+            // The file can still be read; only the write of its new contents fails, as on a full disk.
+            const FileSizeLimit full(static_cast<rlim_t>(room));
             QCOMPARE(errorOf([&] { registry.sync(); }), QStringLiteral("Konnte Daten für '2' nicht setzen"));
         } else {
             // The store goes out of reach between the writes and the flush: its folder makes way for a file.
@@ -384,6 +386,62 @@ private slots:
         QCOMPARE(store_->text(), store);
     }
 
+    void handEditedStoreKeepsWhatEntryDoesNotChange_data()
+    {
+        QTest::addColumn<QByteArray>("store");
+        QTest::addColumn<QByteArray>("after");
+
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf[High]\n1=Anna}3\n")
+                                         << QByteArray("\xef\xbb\xbf[High]\n1=Anna}3\n2=Eva}4\n");
+        QTest::newRow("comments") << QByteArray("; my list\n[High]\n1=Anna}3 ; best\n2=Ben}5\n")
+                                  << QByteArray("; my list\n[High]\n1=Anna}3 ; best\n2=Eva}4\n3=Ben}5\n");
+        QTest::newRow("names that are not UTF-8") << QByteArray("[High]\n1=J\xfcrgen}3\n2=\xff\xfe}5\n")
+                                                  << QByteArray("[High]\n1=J\xfcrgen}3\n2=Eva}4\n3=\xff\xfe}5\n");
+        QTest::newRow("list in two sections")
+            << QByteArray("[High]\n1=Anna}3\n[Optionen]\nFarbsymbole=1\n[High]\n2=Ben}5\n")
+            << QByteArray("[High]\n1=Anna}3\n3=Ben}5\n[Optionen]\nFarbsymbole=1\n[High]\n2=Eva}4\n");
+        QTest::newRow("lines Qt cannot read") << QByteArray("[High]\n1=Anna}3\nBen}5\n[Other\n")
+                                              << QByteArray("[High]\n1=Anna}3\n2=Eva}4\nBen}5\n[Other\n");
+        QTest::newRow("typed value elsewhere")
+            << QByteArray("[High]\n1=Anna}3\n[Other]\nx=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n")
+            << QByteArray("[High]\n1=Anna}3\n2=Eva}4\n[Other]\nx=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n");
+    }
+
+    // Such a file once refused every entry, or lost what it held beyond the list on the first one.
+    void handEditedStoreKeepsWhatEntryDoesNotChange()
+    {
+        QFETCH(QByteArray, store);
+        QFETCH(QByteArray, after);
+        store_->write(store);
+        ScriptedDialogs dialogs(journal_);
+        dialogs.promptReplies = {QStringLiteral("Eva")};
+        TRegistry registry;
+        enterHighScore(registry, dialogs, 4);
+        QCOMPARE(store_->text(), after);
+    }
+
+    void copiesLeftByKilledGamesGo()
+    {
+        // A game killed while it wrote leaves its copy, which holds an entry that never counted.
+        store_->writeList({QStringLiteral("Anna}5")});
+        const QString leftover = store_->fileName() + QStringLiteral(".Ab12Cd");
+        const QString another = store_->fileName() + QStringLiteral(".Xy34Zw");
+        for (const QString& copy : {leftover, another})
+            makeRegularFile(copy);
+        QFile old(leftover);
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+        old.close();
+
+        ScriptedDialogs dialogs(journal_);
+        dialogs.promptReplies = {QStringLiteral("Eva")};
+        TRegistry registry;
+        enterHighScore(registry, dialogs, 2);
+        QVERIFY(!QFile::exists(leftover));
+        QVERIFY(QFile::exists(another));
+        QCOMPARE(store_->list(), (QStringList {QStringLiteral("Eva}2"), QStringLiteral("Anna}5")}));
+    }
+
     void gapInHandEditedListIsFilled()
     {
         store_->write("[High]\n1=Anna}3\n3=Ben}5\n");
@@ -506,6 +564,74 @@ private slots:
         enterHighScore(registry, dialogs, prompted);
         QCOMPARE(store_->list(), after);
         QCOMPARE(journal_, QStringList {NamePrompt});
+    }
+
+    void lockFaults_data()
+    {
+        QTest::addColumn<QByteArray>("lock");
+        QTest::addColumn<bool>("entered");
+        QTest::addColumn<int>("waited"); // milliseconds the entry may take at most
+
+        // Nothing a lock path can hold may hang the game: what is no lock file is reported at once.
+        QTest::newRow("pipe") << QByteArray("pipe") << false << 1000;
+        QTest::newRow("folder") << QByteArray("folder") << false << 1000;
+        QTest::newRow("link") << QByteArray("link") << false << 1000;
+        // A game killed between making its lock and filling it leaves an empty one; an older game left others.
+        QTest::newRow("empty") << QByteArray("empty") << true << 1000;
+        QTest::newRow("garbage") << QByteArray("garbage") << true << 1000;
+        QTest::newRow("read-only") << QByteArray("read-only") << true << 1000;
+        // A game that holds the lock far longer than a write takes is stuck: the entry gives up after two seconds.
+        QTest::newRow("held by a stuck game") << QByteArray("held") << false << 4000;
+    }
+
+    void lockFaults()
+    {
+        QFETCH(QByteArray, lock);
+        QFETCH(bool, entered);
+        QFETCH(int, waited);
+        store_->writeList({QStringLiteral("Anna}4")});
+        const QByteArray before = store_->text();
+        const QString lockPath = store_->fileName() + QStringLiteral(".update.lock");
+        QProcess holder;
+        if (lock == "pipe")
+            QVERIFY(makeSpecialFile(SpecialFile::Pipe, lockPath));
+        if (lock == "folder")
+            QVERIFY(makeSpecialFile(SpecialFile::Folder, lockPath));
+        if (lock == "link")
+            QVERIFY(QFile::link(store_->fileName(), lockPath));
+        if (lock == "empty" || lock == "read-only")
+            makeRegularFile(lockPath);
+        if (lock == "garbage") {
+            QFile file(lockPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("12345\nsomewhere\nderizi\n\xff");
+        }
+        if (lock == "read-only")
+            QVERIFY(QFile::setPermissions(lockPath, QFile::ReadOwner));
+        if (lock == "held") {
+            holder.start(QStringLiteral(OTHER_GAME), {QStringLiteral("hold"), QStringLiteral("8000"), QString()});
+            QVERIFY(holder.waitForReadyRead());
+        }
+        const PipeWatchdog watchdog(lockPath, std::chrono::milliseconds {waited});
+
+        QElapsedTimer clock;
+        clock.start();
+        ScriptedDialogs dialogs(journal_);
+        dialogs.promptReplies = {QStringLiteral("Eva")};
+        TRegistry registry;
+        const QString error = errorOf([&] { enterHighScore(registry, dialogs, 3); });
+        QCOMPARE_LT(clock.elapsed(), waited);
+        if (entered) {
+            QCOMPARE(error, QString());
+            QCOMPARE(store_->list(), (QStringList {QStringLiteral("Eva}3"), QStringLiteral("Anna}4")}));
+        } else {
+            QCOMPARE(error, QStringLiteral("Konnte Daten für '2' nicht setzen"));
+            QCOMPARE(store_->text(), before);
+        }
+        if (lock == "held") {
+            holder.kill();
+            holder.waitForFinished();
+        }
     }
 
     void lockOfAnotherGame_data()

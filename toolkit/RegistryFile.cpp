@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 // An INI file in the user's config folder, where QSettings would keep the application's native settings: the key
 // "\Software\<organisation>\<application>\<group>" is the [<group>] section of <organisation>/<application>.conf.
 // The game reads and writes it itself, so that nothing of it is ever decoded, and a rewrite changes only the values
@@ -77,11 +79,20 @@ StoredKey loadKey(const StoreLocation& location, bool canCreate)
     return key;
 }
 
+// A value moved to another rank keeps its bytes, even those that are not UTF-8 and so read as "\uFFFD".
+QByteArray storedForm(const StoredKey& key, const QString& value)
+{
+    const auto same = std::find_if(key.values.cbegin(), key.values.cend(), [&value](const IniValue& stored) {
+        return stored.kind == IniValue::Kind::Text && stored.text == value;
+    });
+    return same != key.values.cend() ? same->stored : iniStoredValue(value);
+}
+
 bool saveKey(const StoredKey& current, const PendingWrites& pending)
 {
     QByteArray text = current.text;
     for (const auto& [name, value] : pending)
-        text = iniFileWithValue(text, current.location.group, name, value);
+        text = iniFileWithValue(text, current.location.group, name, storedForm(current, value));
     return replaceFile(storeFileName(current.location), text);
 }
 
