@@ -7,8 +7,6 @@
 
 #include <QShortcut>
 
-#include <algorithm>
-
 Topt::Topt(Dialogs& dialogs, GameModel& game)
     : dialogs_(dialogs)
     , game_(game)
@@ -62,7 +60,7 @@ void Topt::Shape1MouseUp(TShape* sender)
         dialogs_.message(QStringLiteral("Die aktive Zeile liegt nicht im richtigen Bereich"));
         return;
     }
-    const int position = int(std::ranges::find(circles_, sender) - circles_.begin()) + 1;
+    const int position = numberOf(circles_, sender);
     game_.revealPosition(position);
     if (dialogs_.confirmation(
             QStringLiteral("Sollen die oberen Kreise im Hauptfenster auch eingefärbt werden (es geht auch manuel)?"))

@@ -10,10 +10,14 @@
 #include "Symbols.h"
 #include "WindowOpener.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QDrag>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QShortcut>
@@ -53,6 +57,9 @@ int boxColumnLeft(int row, int column)
     // The fourth row's third box sits one pixel to the right of its column.
     return BoxColumnLefts[column - 1] + (row == 4 && column == 3 ? 1 : 0);
 }
+
+// What a drag carries: "palette <number>" from a palette button, "circle <number>" from a guess circle.
+const QString ColourDragType = QStringLiteral("application/x-tupfolino-colour");
 
 // The caption spaces the numbers out for a toolkit that wraps each overflowing run of spaces onto
 // a line of its own. Qt folds such runs away, so each number is drawn at its row's height instead.
@@ -135,6 +142,8 @@ void TTupfolino::createBoard(QWidget& client)
         });
         circle->setSymbols(colourSymbol);
         connect(circle, &TShape::mouseUp, this, [this](TShape* sender) { handle([=, this] { p9MouseUp(sender); }); });
+        circle->setAcceptDrops(true);
+        circle->installEventFilter(this);
         circles_[std::size_t(n - 1)] = circle;
     }
     for (int row = 1; row <= RowCount; ++row) {
@@ -205,6 +214,7 @@ void TTupfolino::createBoard(QWidget& client)
         button->setToolTip(PaletteTip);
         button->setAccessibleName(QStringLiteral("Farbe ") + colourName(color));
         button->setSymbol(colourSymbol(color), color);
+        button->installEventFilter(this);
         palette->addButton(button);
         return button;
     };
@@ -309,6 +319,84 @@ void TTupfolino::paintByKey(TSpeedButton* paletteButton)
         moveCursor(1);
 }
 
+bool TTupfolino::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        pressedAt_ = static_cast<QMouseEvent*>(event)->position().toPoint();
+        break;
+    case QEvent::MouseMove: {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        if (move->buttons().testFlag(Qt::LeftButton)
+            && (move->position().toPoint() - pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
+            startDrag(*widget);
+            return true;
+        }
+        break;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDropEvent*>(event);
+        if (drag->mimeData()->hasFormat(ColourDragType))
+            drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QByteArray dragged = drop->mimeData()->data(ColourDragType);
+        drop->acceptProposedAction();
+        handle([this, widget, dragged] { dropColour(*static_cast<TShape*>(widget), dragged); });
+        return true;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Only a circle of the active row that holds a colour has one to give.
+void TTupfolino::startDrag(QWidget& source)
+{
+    QByteArray dragged;
+    if (const int palette = numberOf(paletteButtons(), &source)) {
+        dragged = "palette " + QByteArray::number(palette);
+        // The drag took the button's release: it must not stay pressed.
+        static_cast<TSpeedButton&>(source).setDown(false);
+    } else {
+        const int n = numberOf(circles_, &source);
+        if (!game_.isActiveRow(rowOfCircle(n)) || game_.guess(rowOfCircle(n), positionOfCircle(n)) == clWhite)
+            return;
+        dragged = "circle " + QByteArray::number(n);
+    }
+    auto* data = new QMimeData;
+    data->setData(ColourDragType, dragged);
+    auto* drag = new QDrag(&source);
+    drag->setMimeData(data);
+    drag->setPixmap(source.grab());
+    drag->setHotSpot(pressedAt_);
+    drag->exec(Qt::CopyAction);
+}
+
+// A palette button dropped on a circle is its click and then the circle's; a circle dropped on another of the active
+// row paints it with its own colour, as a click with that colour would.
+void TTupfolino::dropColour(TShape& target, const QByteArray& dragged)
+{
+    const QList<QByteArray> parts = dragged.split(' ');
+    const int number = parts.value(1).toInt();
+    if (parts.value(0) == "palette" && number >= 1 && number <= PaletteSize) {
+        paletteButton(number)->click();
+        p9MouseUp(&target);
+        return;
+    }
+    const int to = numberOf(circles_, &target);
+    if (parts.value(0) != "circle" || number < 1 || number > CircleCount || rowOfCircle(number) != rowOfCircle(to)
+        || !game_.isActiveRow(rowOfCircle(to)))
+        return;
+    sound_.play(QStringLiteral("2.wav"), SoundPlayer::Mode::Synchronous);
+    game_.paint(rowOfCircle(to), positionOfCircle(to), game_.guess(rowOfCircle(number), positionOfCircle(number)));
+}
+
 bool TTupfolino::symbolsShown() const
 {
     return Farbsymbole1->isChecked();
@@ -370,10 +458,14 @@ void TTupfolino::showRow()
     cursorToActiveRow();
 }
 
+std::array<TSpeedButton*, PaletteSize> TTupfolino::paletteButtons() const
+{
+    return {red, blue, Yellow, Green, Fuchsia};
+}
+
 TSpeedButton* TTupfolino::paletteButton(int index) const
 {
-    const std::array<TSpeedButton*, PaletteSize> palette {red, blue, Yellow, Green, Fuchsia};
-    return palette[std::size_t(index - 1)];
+    return paletteButtons()[std::size_t(index - 1)];
 }
 
 TColor TTupfolino::SelectedColor() const
@@ -456,7 +548,7 @@ void TTupfolino::Farbsymbole1Click()
 
 void TTupfolino::p9MouseUp(TShape* sender)
 {
-    const int n = int(std::ranges::find(circles_, sender) - circles_.begin()) + 1;
+    const int n = numberOf(circles_, sender);
     if (!game_.isActiveRow(rowOfCircle(n))) {
         dialogs_.message(QStringLiteral("Halt,halt! Die aktulle Zeile ist: %1 Die Zeilennummern stehen links neben "
                                         "den Kreisen!")
@@ -469,7 +561,7 @@ void TTupfolino::p9MouseUp(TShape* sender)
 
 void TTupfolino::L1MouseUp(TShape* sender)
 {
-    game_.setNote(int(std::ranges::find(solutionCircles_, sender) - solutionCircles_.begin()) + 1, SelectedColor());
+    game_.setNote(numberOf(solutionCircles_, sender), SelectedColor());
 }
 
 void TTupfolino::BitBtn1Click()

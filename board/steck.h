@@ -39,6 +39,8 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Drag and drop: palette buttons and painted circles of the active row are dragged onto guess circles.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createBoard(QWidget& client);
@@ -48,6 +50,7 @@ private:
     void handle(Handler&& handler);
 
     // Palette buttons by their number, 1 red to 5 fuchsia.
+    std::array<TSpeedButton*, PaletteSize> paletteButtons() const;
     TSpeedButton* paletteButton(int index) const;
     TColor SelectedColor() const;
     void connectGame();
@@ -59,6 +62,9 @@ private:
     void moveCursor(int step);
     void cursorToActiveRow();
     void paintByKey(TSpeedButton* paletteButton);
+
+    void startDrag(QWidget& source);
+    void dropColour(TShape& target, const QByteArray& dragged);
     void showSymbols(bool shown);
 
     // The window's first showing: start sound, store access, first game, about window.
@@ -95,6 +101,8 @@ private:
     bool firstGame_ = true;
     int cursor_ = 1;
     bool keyboardUsed_ = false;
+    // Where the left button went down on a palette button or a guess circle, for a drag that may follow.
+    QPoint pressedAt_;
 
     // Found once, when the board is built: circles and boxes by their number, the solution circles by position.
     std::array<TShape*, RowCount * CodeLength> circles_ {};

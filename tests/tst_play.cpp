@@ -2,6 +2,8 @@
 
 #include "Registry.h"
 
+#include <QMimeData>
+
 namespace {
 
 QString checkQuestion(int row)
@@ -362,6 +364,61 @@ private slots:
         game.menu("Hinweis1");
         QTest::mouseClick(&component<TButton>(game.hint(), QStringLiteral("Button1")), Qt::LeftButton);
         QVERIFY(!game.hint().isVisible());
+    }
+
+    void dragAndDrop_data()
+    {
+        QTest::addColumn<QString>("dragged");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("journal");
+        QTest::addColumn<Row>("firstRow");
+        QTest::addColumn<TColor>("selected");
+
+        const QString click = QStringLiteral("sound sync: 2.wav");
+        // The first circle of row 1 holds blue before each drop, and red is the chosen colour.
+        QTest::newRow("palette to the active row")
+            << QStringLiteral("palette 4") << QStringLiteral("p3") << QStringList {click}
+            << Row {clBlue, clWhite, clLime, clWhite} << clLime;
+        QTest::newRow("palette to another row")
+            << QStringLiteral("palette 4") << QStringLiteral("p5") << QStringList {refusal(1)}
+            << Row {clBlue, clWhite, clWhite, clWhite} << clLime;
+        QTest::newRow("circle to circle") << QStringLiteral("circle 1") << QStringLiteral("p4") << QStringList {click}
+                                          << Row {clBlue, clWhite, clWhite, clBlue} << clRed;
+        QTest::newRow("circle to another row") << QStringLiteral("circle 1") << QStringLiteral("p6") << QStringList()
+                                               << Row {clBlue, clWhite, clWhite, clWhite} << clRed;
+        QTest::newRow("drop on a box") << QStringLiteral("palette 4") << QStringLiteral("Shape2") << QStringList()
+                                       << Row {clBlue, clWhite, clWhite, clWhite} << clRed;
+        QTest::newRow("drop on a solution circle") << QStringLiteral("circle 1") << QStringLiteral("L2")
+                                                   << QStringList() << Row {clBlue, clWhite, clWhite, clWhite} << clRed;
+    }
+
+    // A drop is a click on the palette button and then on the circle, with the same sound and refusal.
+    void dragAndDrop()
+    {
+        QFETCH(QString, dragged);
+        QFETCH(QString, target);
+        QFETCH(QStringList, journal);
+        QFETCH(Row, firstRow);
+        QFETCH(TColor, selected);
+
+        Game game;
+        game.start();
+        game.paintRow(1, {"blue"});
+        game.select("red");
+        game.journal.clear();
+
+        QMimeData data;
+        data.setData(QStringLiteral("application/x-tupfolino-colour"), dragged.toLatin1());
+        QWidget& widget = game.find(target);
+        const QPointF centre = QRectF(widget.rect()).center();
+        QDragEnterEvent enter(centre.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &enter);
+        QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &drop);
+
+        QCOMPARE(game.journal, journal);
+        QCOMPARE(game.circles(1), firstRow);
+        QCOMPARE(game.board().findChild<TSpeedButton*>(QStringLiteral("Green"))->down(), selected == clLime);
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 // The controls the game's windows are built from. Each takes its name and its bounds in the
@@ -165,4 +166,12 @@ T& component(const QObject& owner, const QString& name)
     if (!found)
         throwMissingComponent(name);
     return *found;
+}
+
+// The number, counted from 1, under which a window keeps one of a set of its controls; 0 when it is not among them.
+template <class Controls>
+int numberOf(const Controls& controls, const QObject* control)
+{
+    const auto found = std::find(std::begin(controls), std::end(controls), control);
+    return found == std::end(controls) ? 0 : int(found - std::begin(controls)) + 1;
 }
