@@ -39,8 +39,8 @@ int gamesPlayed(const Statistics& statistics);
 // Games won of those played, in whole per cent rounded half up; 0 before any game.
 int winRate(const Statistics& statistics);
 
-// The store keeps each count as a decimal string value: Gewonnen, Verloren, Abgebrochen, Serie, BesteSerie,
-// Zeile1 to Zeile9, in that order.
+// The store keeps each count as a decimal string value under its own name: Gewonnen, Verloren, Abgebrochen,
+// Serie, BesteSerie, Zeile1 to Zeile9, listed in that order.
 using StoredValues = QList<std::pair<QString, QString>>;
 StoredValues storedValues(const Statistics& statistics);
 // The record from what the store holds under each of those names. A value that is missing or no decimal count

@@ -1,20 +1,11 @@
 #include "Statistics.h"
 
+#include "GameEnds.h"
+
 #include <QHash>
 #include <QTest>
 
 namespace {
-
-// Plays a record from nothing: "W5" is a win in row 5, "L" a loss, "A" an abandoned game.
-Statistics played(const QString& games)
-{
-    Statistics statistics;
-    for (const QString& game : games.split(u' ', Qt::SkipEmptyParts)) {
-        const GameEnd end = game.startsWith(u'W') ? GameEnd::Won : game == u'L' ? GameEnd::Lost : GameEnd::Abandoned;
-        statistics = afterGame(statistics, end, game.mid(1).toInt());
-    }
-    return statistics;
-}
 
 // Wins by row as "row:count", rows without a win left out.
 QString rowsText(const Statistics& statistics)
@@ -80,7 +71,7 @@ private slots:
         QFETCH(int, played);
         QFETCH(int, rate);
 
-        const Statistics statistics = ::played(games);
+        const Statistics statistics = statisticsAfter(games);
         QCOMPARE(
             (QList {statistics.won, statistics.lost, statistics.abandoned, statistics.streak, statistics.bestStreak}),
             counts);
@@ -92,7 +83,7 @@ private slots:
 
     void storedNamesAndOrder()
     {
-        const StoredValues values = storedValues(played(QStringLiteral("W1 W1 L W9 W3 A W3 W3")));
+        const StoredValues values = storedValues(statisticsAfter(QStringLiteral("W1 W1 L W9 W3 A W3 W3")));
         QStringList lines;
         for (const auto& [name, value] : values)
             lines << name + u'=' + value;
@@ -123,28 +114,17 @@ private slots:
         QTest::addColumn<int>("count");
 
         QTest::newRow("missing") << "Gewonnen" << QString() << 0;
-        QTest::newRow("empty") << "Verloren"
-                               << "" << 0;
-        QTest::newRow("negative") << "Abgebrochen"
-                                  << "-3" << 0;
-        QTest::newRow("letters") << "Serie"
-                                 << "abc" << 0;
-        QTest::newRow("number then letters") << "BesteSerie"
-                                             << "5abc" << 0;
-        QTest::newRow("fraction") << "Zeile1"
-                                  << "5.0" << 0;
-        QTest::newRow("hexadecimal") << "Zeile2"
-                                     << "0x10" << 0;
-        QTest::newRow("one past the largest") << "Zeile3"
-                                              << "1000001" << 0;
-        QTest::newRow("beyond an int") << "Zeile4"
-                                       << "99999999999999999999" << 0;
-        QTest::newRow("typed value") << "Zeile9"
-                                     << "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)" << 0;
-        QTest::newRow("the largest") << "Gewonnen"
-                                     << "1000000" << LargestCount;
-        QTest::newRow("leading zeros") << "Zeile5"
-                                       << "007" << 7;
+        QTest::newRow("empty") << "Verloren" << QStringLiteral("") << 0;
+        QTest::newRow("negative") << "Abgebrochen" << QStringLiteral("-3") << 0;
+        QTest::newRow("letters") << "Serie" << QStringLiteral("abc") << 0;
+        QTest::newRow("number then letters") << "BesteSerie" << QStringLiteral("5abc") << 0;
+        QTest::newRow("fraction") << "Zeile1" << QStringLiteral("5.0") << 0;
+        QTest::newRow("hexadecimal") << "Zeile2" << QStringLiteral("0x10") << 0;
+        QTest::newRow("one past the largest") << "Zeile3" << QStringLiteral("1000001") << 0;
+        QTest::newRow("beyond an int") << "Zeile4" << QStringLiteral("99999999999999999999") << 0;
+        QTest::newRow("typed value") << "Zeile9" << QStringLiteral("@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)") << 0;
+        QTest::newRow("the largest") << "Gewonnen" << QStringLiteral("1000000") << LargestCount;
+        QTest::newRow("leading zeros") << "Zeile5" << QStringLiteral("007") << 7;
     }
 
     void hostileStoredValue()
