@@ -20,11 +20,12 @@ void bringToFront(QWidget& window)
 
 GameApplication::GameApplication(const GameServices& services)
     : dialogs_(services.dialogs)
-    , Tupfolino(std::make_unique<TTupfolino>(services.dialogs, services.sound, services.random, *this))
+    , game_(services.random)
+    , Tupfolino(std::make_unique<TTupfolino>(game_, services.dialogs, services.sound, highScores_, *this))
     , Infof(std::make_unique<TInfof>())
     , Hilf(std::make_unique<THilf>())
-    , opt(std::make_unique<Topt>(services.dialogs, *Tupfolino))
-    , Form1(std::make_unique<TForm1>(services.dialogs))
+    , opt(std::make_unique<Topt>(services.dialogs, game_))
+    , Form1(std::make_unique<TForm1>(services.dialogs, highScores_))
 {
     QObject::connect(Tupfolino.get(), &TTupfolino::symbolsShownChanged, opt.get(), &Topt::setSymbolsShown);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameModel.h"
+#include "HighScoreList.h"
 #include "WindowOpener.h"
 
 #include <memory>
@@ -20,10 +22,11 @@ struct GameServices {
     RandomSource& random;
 };
 
-// The program's five windows. They are created in start-up order, held under their names for as
-// long as this object lives, and destroyed in reverse order; only the board is shown at first.
-// The board opens the others through this object, and the hint window sees the board only
-// through its narrow view, so no window knows another's class.
+// The game and the program's five windows. The game is made first and goes last; the windows are
+// created in start-up order, held under their names for as long as this object lives, and destroyed
+// in reverse order; only the board is shown at first. The board and the hint window change the
+// game, and draw what it says has changed; the board opens the other windows through this object,
+// so no window knows another's class. The high-score list is one too, for the entry and the window.
 class GameApplication : public WindowOpener {
 public:
     explicit GameApplication(const GameServices& services);
@@ -36,8 +39,12 @@ public:
     void showHint() override;
     void showHighScores() override;
 
+    GameModel& game() { return game_; }
+
 private:
     Dialogs& dialogs_;
+    GameModel game_;
+    HighScoreList highScores_;
 
 public:
     const std::unique_ptr<TTupfolino> Tupfolino;

@@ -1,15 +1,17 @@
 #include "Hinweis.h"
 
-#include "BoardView.h"
 #include "Controls.h"
 #include "Dialogs.h"
+#include "GameModel.h"
 #include "Symbols.h"
 
 #include <QShortcut>
 
-Topt::Topt(Dialogs& dialogs, BoardView& board)
+#include <algorithm>
+
+Topt::Topt(Dialogs& dialogs, GameModel& game)
     : dialogs_(dialogs)
-    , board_(board)
+    , game_(game)
 {
     setUpForm(*this, QStringLiteral("opt"), QStringLiteral("Hinweis"));
     placeOnScreen(*this, QPoint(196, 174), QSize(317, 230));
@@ -34,6 +36,7 @@ Topt::Topt(Dialogs& dialogs, BoardView& board)
         auto* circle =
             new TShape(TShape::Kind::Circle, QLatin1String(entry.name), QRect(entry.left, 96, entry.width, 42), this);
         circle->setTag(entry.position);
+        circles_[std::size_t(entry.position - 1)] = circle;
         circle->setAccessibleNaming(QAccessible::Button, [position = entry.position](TColor color) {
             return QStringLiteral("Hinweis Position %1: %2").arg(position).arg(colourName(color));
         });
@@ -45,24 +48,28 @@ Topt::Topt(Dialogs& dialogs, BoardView& board)
                 [this, circle] { guarded(dialogs_, [=, this] { Shape1MouseUp(circle); }); });
     }
 
+    // What a hint revealed stays in its circle for the whole run, through new games.
+    connect(&game_, &GameModel::positionRevealed, this,
+            [this](int position) { circles_[std::size_t(position - 1)]->setBrushColor(game_.revealed(position)); });
+
     auto* ok = new TButton(QStringLiteral("Button1"), QStringLiteral("OK"), QRect(120, 168, 75, 25), this);
     connect(ok, &QPushButton::clicked, this, [this] { guarded(dialogs_, [this] { Button1Click(); }); });
 }
 
 void Topt::Shape1MouseUp(TShape* sender)
 {
-    const int counter = board_.rowCounter();
-    if (counter >= 9 || counter < 7) {
+    if (!game_.hintForSale()) {
         dialogs_.message(QStringLiteral("Die aktive Zeile liegt nicht im richtigen Bereich"));
         return;
     }
-    const int position = sender->tag();
-    sender->setBrushColor(board_.solution(position));
+    const int position = int(std::ranges::find(circles_, sender) - circles_.begin()) + 1;
+    game_.revealPosition(position);
     if (dialogs_.confirmation(
             QStringLiteral("Sollen die oberen Kreise im Hauptfenster auch eingefärbt werden (es geht auch manuel)?"))
         == Dialogs::Answer::Yes)
-        board_.paintSolutionCircle(position, sender->brushColor());
-    board_.advanceRow();
+        game_.setNote(position, game_.revealed(position));
+    // The answer does not matter: the row is spent.
+    game_.skipRow();
 }
 
 void Topt::setSymbolsShown(bool shown)

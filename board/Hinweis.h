@@ -1,16 +1,20 @@
 #pragma once
 
+#include "Rules.h"
+
 #include <QDialog>
 
-class BoardView;
+#include <array>
+
 class Dialogs;
+class GameModel;
 class TShape;
 
 // Sells the colour of one code position for a row, while the active row is 7 or 8.
 class Topt : public QDialog {
     Q_OBJECT
 public:
-    Topt(Dialogs& dialogs, BoardView& board);
+    Topt(Dialogs& dialogs, GameModel& game);
 
     void setSymbolsShown(bool shown);
 
@@ -21,5 +25,7 @@ private:
     void Button1Click();
 
     Dialogs& dialogs_;
-    BoardView& board_;
+    GameModel& game_;
+    // By the code position each reveals.
+    std::array<TShape*, CodeLength> circles_ {};
 };

@@ -3,10 +3,9 @@
 #include "BoardPicture.h"
 #include "Controls.h"
 #include "Dialogs.h"
+#include "GameModel.h"
+#include "HighScoreList.h"
 #include "Options.h"
-#include "Random.h"
-#include "Registry.h"
-#include "ScoreEntry.h"
 #include "SoundPlayer.h"
 #include "Symbols.h"
 #include "WindowOpener.h"
@@ -35,19 +34,24 @@ const QString SolutionTip =
 
 constexpr int CircleCount = RowCount * CodeLength;
 
-QString circleName(int n)
+// Guess circle n stands in row (n - 1) / 4 + 1 at position (n - 1) % 4 + 1; its box has the same number.
+int rowOfCircle(int n)
 {
-    return QStringLiteral("p%1").arg(n);
+    return (n - 1) / CodeLength + 1;
 }
 
-QString boxName(int n)
+int positionOfCircle(int n)
 {
-    return QStringLiteral("Shape%1").arg(n);
+    return (n - 1) % CodeLength + 1;
 }
 
-QString solutionName(int k)
+// The verdict boxes stand in four columns, whatever their order within a row.
+constexpr int BoxColumnLefts[CodeLength] = {199, 223, 247, 271};
+
+int boxColumnLeft(int row, int column)
 {
-    return QStringLiteral("L%1").arg(k);
+    // The fourth row's third box sits one pixel to the right of its column.
+    return BoxColumnLefts[column - 1] + (row == 4 && column == 3 ? 1 : 0);
 }
 
 // The caption spaces the numbers out for a toolkit that wraps each overflowing run of spaces onto
@@ -82,10 +86,12 @@ public:
 
 } // namespace
 
-TTupfolino::TTupfolino(Dialogs& dialogs, SoundPlayer& sound, RandomSource& random, WindowOpener& windows)
-    : dialogs_(dialogs)
+TTupfolino::TTupfolino(GameModel& game, Dialogs& dialogs, SoundPlayer& sound, HighScoreList& highScores,
+                       WindowOpener& windows)
+    : game_(game)
+    , dialogs_(dialogs)
     , sound_(sound)
-    , random_(random)
+    , highScores_(highScores)
     , windows_(windows)
 {
     setUpForm(*this, QStringLiteral("Tupfolino"), QStringLiteral("Tupfolino"));
@@ -95,6 +101,7 @@ TTupfolino::TTupfolino(Dialogs& dialogs, SoundPlayer& sound, RandomSource& rando
     createBoard(*client);
     createMenu();
     createKeys();
+    connectGame();
     placeOnScreen(*this, QPoint(173, 30), QSize(378, 358 + menuBar()->sizeHint().height()));
 
     Timer1 = new QTimer(this);
@@ -115,24 +122,27 @@ void TTupfolino::handle(Handler&& handler)
 void TTupfolino::createBoard(QWidget& client)
 {
     for (int n = 1; n <= CircleCount; ++n) {
-        const int row = (n - 1) / CodeLength + 1;
-        const int position = (n - 1) % CodeLength;
+        const int row = rowOfCircle(n);
+        const int position = positionOfCircle(n);
         // The first two rows' circles carry capital names; every lookup ignores case.
         const QString name = (n <= 8 ? QStringLiteral("P%1") : QStringLiteral("p%1")).arg(n);
-        auto* circle =
-            new TShape(TShape::Kind::Circle, name, QRect(64 + 32 * position, 40 + 32 * (row - 1), 25, 25), &client);
+        auto* circle = new TShape(TShape::Kind::Circle, name,
+                                  QRect(64 + 32 * (position - 1), 40 + 32 * (row - 1), 25, 25), &client);
         circle->setTag(row);
         circle->setToolTip(CircleTip);
         circle->setAccessibleNaming(QAccessible::Button, [row, position](TColor color) {
-            return QStringLiteral("Zeile %1, Kreis %2: %3").arg(row).arg(position + 1).arg(colourName(color));
+            return QStringLiteral("Zeile %1, Kreis %2: %3").arg(row).arg(position).arg(colourName(color));
         });
         circle->setSymbols(colourSymbol);
         connect(circle, &TShape::mouseUp, this, [this](TShape* sender) { handle([=, this] { p9MouseUp(sender); }); });
+        circles_[std::size_t(n - 1)] = circle;
     }
     for (int row = 1; row <= RowCount; ++row) {
         for (int column = 1; column <= CodeLength; ++column) {
-            auto* box = new TShape(TShape::Kind::Rectangle, boxName(boxInColumn(row, column)),
+            const int n = boxInColumn(row, column);
+            auto* box = new TShape(TShape::Kind::Rectangle, QStringLiteral("Shape%1").arg(n),
                                    QRect(boxColumnLeft(row, column), 42 + 32 * (row - 1), 18, 17), &client);
+            boxes_[std::size_t(n - 1)] = box;
             box->setToolTip(BoxTip);
             box->setAccessibleNaming(QAccessible::StaticText, [row, column](TColor verdict) {
                 return QStringLiteral("Zeile %1, Kasten %2: %3").arg(row).arg(column).arg(verdictName(verdict));
@@ -156,7 +166,9 @@ void TTupfolino::createBoard(QWidget& client)
     az->setToolTip(QStringLiteral("Hier wird die aktuelle Zeile angezeigt. Name: Aktuelle Zeile."));
 
     for (int k = 1; k <= CodeLength; ++k) {
-        auto* circle = new TShape(TShape::Kind::Circle, solutionName(k), QRect(80 + 32 * (k - 1), 8, 25, 25), &client);
+        auto* circle = new TShape(TShape::Kind::Circle, QStringLiteral("L%1").arg(k),
+                                  QRect(80 + 32 * (k - 1), 8, 25, 25), &client);
+        solutionCircles_[std::size_t(k - 1)] = circle;
         circle->setToolTip(SolutionTip);
         circle->setAccessibleNaming(QAccessible::Button, [k](TColor color) {
             return QStringLiteral("Lösung %1: %2").arg(k).arg(colourName(color));
@@ -184,8 +196,6 @@ void TTupfolino::createBoard(QWidget& client)
         dot->setSymbols(verdictSymbol);
         new TLabel(QLatin1String(entry.label), entry.caption, entry.labelAt, &client);
     }
-    // Until the first new game has run, this tag keeps that game from announcing itself.
-    component<TLabel>(*this, QStringLiteral("Label2")).setTag(2);
 
     auto* palette = new QButtonGroup(this);
     const auto paletteButton = [&](const char* name, const char* caption, int left, TColor color) {
@@ -265,11 +275,11 @@ void TTupfolino::useKeyboard()
 
 void TTupfolino::placeCursor(int circle)
 {
-    component<TShape>(*this, circleName(cursor_)).setCursorShown(false);
+    circles_[std::size_t(cursor_ - 1)]->setCursorShown(false);
     cursor_ = circle;
     if (!keyboardUsed_)
         return;
-    auto& shape = component<TShape>(*this, circleName(cursor_));
+    auto& shape = *circles_[std::size_t(cursor_ - 1)];
     shape.setCursorShown(true);
     // The focus makes a screen reader follow the cursor.
     shape.setFocus(Qt::OtherFocusReason);
@@ -278,7 +288,7 @@ void TTupfolino::placeCursor(int circle)
 void TTupfolino::moveCursor(int step)
 {
     useKeyboard();
-    const int first = firstCircleOfRow((cursor_ - 1) / CodeLength + 1);
+    const int first = firstCircleOfRow(rowOfCircle(cursor_));
     placeCursor(std::clamp(cursor_ + step, first, first + CodeLength - 1));
 }
 
@@ -294,9 +304,8 @@ void TTupfolino::paintByKey(TSpeedButton* paletteButton)
     useKeyboard();
     if (paletteButton)
         paletteButton->click();
-    auto& circle = component<TShape>(*this, circleName(cursor_));
-    p9MouseUp(&circle);
-    if (paletteButton && circle.tag() == rowCounter())
+    p9MouseUp(circles_[std::size_t(cursor_ - 1)]);
+    if (paletteButton && game_.isActiveRow(rowOfCircle(cursor_)))
         moveCursor(1);
 }
 
@@ -315,25 +324,49 @@ void TTupfolino::showSymbols(bool shown)
     emit symbolsShownChanged(shown);
 }
 
+int TTupfolino::tag() const
+{
+    return game_.outcome() == GameModel::Outcome::Won ? WinMarker : 0;
+}
+
 int TTupfolino::rowCounter() const
 {
-    return az->tag();
+    return game_.rowCounter();
 }
 
-void TTupfolino::setRowCounter(int counter)
+TColor TTupfolino::solution(int position) const
 {
-    az->setTag(counter);
+    return game_.code(position);
 }
 
-void TTupfolino::paintSolutionCircle(int position, TColor color)
+// The board draws what the game says has changed, and nothing else.
+void TTupfolino::connectGame()
 {
-    component<TShape>(*this, solutionName(position)).setBrushColor(color);
+    connect(&game_, &GameModel::newGameStarted, this, [this] {
+        for (TShape* shape : circles_)
+            shape->setBrushColor(clWhite);
+        for (TShape* shape : solutionCircles_)
+            shape->setBrushColor(clWhite);
+        for (TShape* shape : boxes_)
+            shape->setBrushColor(clWhite);
+        showRow();
+    });
+    connect(&game_, &GameModel::rowCounterChanged, this, &TTupfolino::showRow);
+    connect(&game_, &GameModel::guessChanged, this, [this](int row, int position) {
+        circles_[std::size_t(firstCircleOfRow(row) + position - 2)]->setBrushColor(game_.guess(row, position));
+    });
+    connect(&game_, &GameModel::rowJudged, this, [this](int row) {
+        for (int position = 1; position <= CodeLength; ++position)
+            boxes_[std::size_t(firstCircleOfRow(row) + position - 2)]->setBrushColor(game_.verdict(row, position));
+    });
+    connect(&game_, &GameModel::noteChanged, this,
+            [this](int position) { solutionCircles_[std::size_t(position - 1)]->setBrushColor(game_.note(position)); });
 }
 
-void TTupfolino::advanceRow()
+// The caption keeps the row the last check reached when the game closes at GameOverRow.
+void TTupfolino::showRow()
 {
-    setRowCounter(rowCounter() + 1);
-    az->setCaption(rowCaption(rowCounter()));
+    az->setCaption(rowCaption(game_.shownRow()));
     cursorToActiveRow();
 }
 
@@ -353,20 +386,6 @@ TColor TTupfolino::SelectedColor() const
     return selected;
 }
 
-Row TTupfolino::rowColors(int first) const
-{
-    Row colors;
-    for (int k = 0; k < CodeLength; ++k)
-        colors[k] = component<TShape>(*this, circleName(first + k)).brushColor();
-    return colors;
-}
-
-void TTupfolino::showSolution()
-{
-    for (int k = 1; k <= CodeLength; ++k)
-        paintSolutionCircle(k, solution(k));
-}
-
 void TTupfolino::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
@@ -378,13 +397,13 @@ void TTupfolino::showEvent(QShowEvent* event)
 void TTupfolino::closeEvent(QCloseEvent* event)
 {
     QMainWindow::closeEvent(event);
+    game_.abandon();
     QCoreApplication::quit();
 }
 
 void TTupfolino::FormShow()
 {
     sound_.play(SoundFolder() + QStringLiteral("Start.wav"), SoundPlayer::Mode::Looping);
-    ScoreRegistry = std::make_unique<TRegistry>();
     showSymbols(storedSymbolsShown());
     nsClick();
     windows_.showAbout();
@@ -398,26 +417,10 @@ void TTupfolino::Timer1Timer()
 
 void TTupfolino::nsClick()
 {
-    random_.randomize();
-    setRowCounter(1);
-    tag_ = 0;
-    for (int n = 1; n <= CircleCount; ++n)
-        component<TShape>(*this, circleName(n)).setBrushColor(clWhite);
-    for (int k = 1; k <= CodeLength; ++k)
-        component<TShape>(*this, solutionName(k)).setBrushColor(clWhite);
-    for (int n = 1; n <= CircleCount; ++n)
-        component<TShape>(*this, boxName(n)).setBrushColor(clWhite);
-    // Every position gets a palette colour of its own, drawn uniformly.
-    for (TColor& color : Solution)
-        color = paletteColor(random_.random(PaletteSize) + 1);
-    az->setCaption(rowCaption(1));
-    cursorToActiveRow();
-
-    auto& firstGameFlag = component<TLabel>(*this, QStringLiteral("Label2"));
-    if (firstGameFlag.tag() != 0)
-        firstGameFlag.setTag(0);
-    else
-        dialogs_.message(QStringLiteral("OK. Ich bin bereit. Du bist dran!"));
+    game_.newGame();
+    if (std::exchange(firstGame_, false))
+        return;
+    dialogs_.message(QStringLiteral("OK. Ich bin bereit. Du bist dran!"));
 }
 
 void TTupfolino::Beenden1Click()
@@ -453,26 +456,27 @@ void TTupfolino::Farbsymbole1Click()
 
 void TTupfolino::p9MouseUp(TShape* sender)
 {
-    if (rowCounter() != sender->tag()) {
+    const int n = int(std::ranges::find(circles_, sender) - circles_.begin()) + 1;
+    if (!game_.isActiveRow(rowOfCircle(n))) {
         dialogs_.message(QStringLiteral("Halt,halt! Die aktulle Zeile ist: %1 Die Zeilennummern stehen links neben "
                                         "den Kreisen!")
                              .arg(rowCounter()));
         return;
     }
     sound_.play(QStringLiteral("2.wav"), SoundPlayer::Mode::Synchronous);
-    sender->setBrushColor(SelectedColor());
+    game_.paint(rowOfCircle(n), positionOfCircle(n), SelectedColor());
 }
 
 void TTupfolino::L1MouseUp(TShape* sender)
 {
-    sender->setBrushColor(SelectedColor());
+    game_.setNote(int(std::ranges::find(solutionCircles_, sender) - solutionCircles_.begin()) + 1, SelectedColor());
 }
 
 void TTupfolino::BitBtn1Click()
 {
     // A finished game must not be judged again: that would announce a won game as lost and offer
     // a second entry. A win whose high-score entry failed keeps its row counter, but not its end.
-    if (rowCounter() > RowCount || tag_ == WinMarker) {
+    if (!game_.isRunning()) {
         dialogs_.message(QStringLiteral("Das Spiel ist vorbei. Wähle \"Neues Spiel\" im Menü \"Spiel\"."));
         return;
     }
@@ -483,34 +487,27 @@ void TTupfolino::BitBtn1Click()
         == Dialogs::Answer::No)
         return;
 
-    const int first = firstCircleOfRow(row);
-    advanceRow();
-    const Row verdicts = judgeRow(rowColors(first), Solution);
-    for (int k = 0; k < CodeLength; ++k)
-        component<TShape>(*this, boxName(first + k)).setBrushColor(verdicts[k]);
-
-    bool ended = false;
-    if (std::ranges::count(verdicts, clLime) == CodeLength) {
+    const GameModel::Outcome outcome = game_.checkRow();
+    if (outcome == GameModel::Outcome::Won) {
         sound_.play(QStringLiteral("1.wav"), SoundPlayer::Mode::Asynchronous);
         dialogs_.message(QStringLiteral("Was??? Du hast tatsächlich gegen mmiicchh gewonnen!!!"));
-        tag_ = WinMarker;
-        ended = true;
-    } else if (rowCounter() > RowCount) {
+    } else if (outcome == GameModel::Outcome::Lost) {
         dialogs_.message(QStringLiteral("Entschuligung (Sorry), du hast (was mir sseehhrr leit tut) verloren."));
         sound_.play(QStringLiteral("3.wav"), SoundPlayer::Mode::Synchronous);
-        ended = true;
     }
 
+    const bool ended = outcome != GameModel::Outcome::Running;
     if (ended)
-        showSolution();
+        game_.revealCode();
     else
         dialogs_.message(QStringLiteral("OK. Es geht Weiter..."));
 
-    if (tag_ == WinMarker
+    // A failed entry leaves the game won but not closed, as it always has.
+    if (outcome == GameModel::Outcome::Won
         && dialogs_.confirmation(QStringLiteral("Wollen Sie wirklich in die Highscoreliste eingetragen werden?"))
             == Dialogs::Answer::Yes)
-        enterHighScore(*ScoreRegistry, dialogs_, rowCounter() - 1);
+        highScores_.enter(dialogs_, game_.winningRow());
 
     if (ended)
-        setRowCounter(GameOverRow);
+        game_.close();
 }

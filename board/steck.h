@@ -1,38 +1,36 @@
 #pragma once
 
-#include "BoardView.h"
 #include "Rules.h"
 
 #include <QMainWindow>
 
-#include <memory>
+#include <array>
 
 class Dialogs;
+class GameModel;
+class HighScoreList;
 class QTimer;
-class RandomSource;
 class SoundPlayer;
 class TBitBtn;
 class TLabel;
-class TRegistry;
 class TShape;
 class TSpeedButton;
 class WindowOpener;
 
-// The game board. A game's whole state lives in its controls: the fill colours of the circles
-// and boxes, the row counter in the tag of `az`, the win marker in the window's own tag, and
-// the secret code in `Solution`.
-class TTupfolino : public QMainWindow, public BoardView {
+// The game board. It draws the game it is given, circle by circle and box by box as the game
+// says they change, and hands the player's clicks and keys to it; the dialogs and sounds around
+// a move are the board's own.
+class TTupfolino : public QMainWindow {
     Q_OBJECT
 public:
-    TTupfolino(Dialogs& dialogs, SoundPlayer& sound, RandomSource& random, WindowOpener& windows);
+    TTupfolino(GameModel& game, Dialogs& dialogs, SoundPlayer& sound, HighScoreList& highScores, WindowOpener& windows);
     ~TTupfolino() override;
 
-    int tag() const { return tag_; }
+    // The win marker as the game's design knows it: WinMarker after a win, 0 otherwise.
+    int tag() const;
     bool symbolsShown() const;
-    int rowCounter() const override;
-    TColor solution(int position) const override { return Solution[position - 1]; }
-    void paintSolutionCircle(int position, TColor color) override;
-    void advanceRow() override;
+    int rowCounter() const;
+    TColor solution(int position) const;
 
 signals:
     // The player switched the colour symbols on or off; the other windows follow.
@@ -52,9 +50,8 @@ private:
     // Palette buttons by their number, 1 red to 5 fuchsia.
     TSpeedButton* paletteButton(int index) const;
     TColor SelectedColor() const;
-    void setRowCounter(int counter);
-    Row rowColors(int first) const;
-    void showSolution();
+    void connectGame();
+    void showRow();
 
     // Keyboard play: a cursor on one guess circle, shown from the first key the player uses.
     void useKeyboard();
@@ -89,16 +86,20 @@ private:
     // The check button: judges the active row and announces a win or a loss.
     void BitBtn1Click();
 
+    GameModel& game_;
     Dialogs& dialogs_;
     SoundPlayer& sound_;
-    RandomSource& random_;
+    HighScoreList& highScores_;
     WindowOpener& windows_;
-    int tag_ = 0;
-    Row Solution {};
-    // Serves every high-score entry of the run; made when the board is first shown.
-    std::unique_ptr<TRegistry> ScoreRegistry;
+    // The first game, drawn at start-up, starts without a word.
+    bool firstGame_ = true;
     int cursor_ = 1;
     bool keyboardUsed_ = false;
+
+    // Found once, when the board is built: circles and boxes by their number, the solution circles by position.
+    std::array<TShape*, RowCount * CodeLength> circles_ {};
+    std::array<TShape*, RowCount * CodeLength> boxes_ {};
+    std::array<TShape*, CodeLength> solutionCircles_ {};
 
     TLabel* az;
     TSpeedButton* red;

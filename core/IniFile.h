@@ -18,7 +18,7 @@ struct IniValue {
 
     Kind kind = Kind::Text;
     QString text; // of a Text only
-    QByteArray stored; // the bytes that stand for it in the file
+    QByteArray stored {}; // the bytes that stand for it in the file
 };
 
 struct IniFile {

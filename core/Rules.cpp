@@ -10,8 +10,6 @@ constexpr int BoxColumns[RowCount][CodeLength] = {
     {24, 22, 21, 23}, {25, 28, 26, 27}, {29, 31, 32, 30}, {36, 34, 35, 33},
 };
 
-constexpr int ColumnLefts[CodeLength] = {199, 223, 247, 271};
-
 } // namespace
 
 TColor paletteColor(int index)
@@ -55,12 +53,6 @@ int firstCircleOfRow(int row)
 int boxInColumn(int row, int column)
 {
     return BoxColumns[row - 1][column - 1];
-}
-
-int boxColumnLeft(int row, int column)
-{
-    // The fourth row's third box sits one pixel to the right of its column.
-    return ColumnLefts[column - 1] + (row == 4 && column == 3 ? 1 : 0);
 }
 
 QString rowCaption(int rowCounter)

@@ -15,6 +15,9 @@ inline constexpr int PaletteSize = 5;
 
 // The row counter's value once a game is over, won or lost.
 inline constexpr int GameOverRow = 100;
+// A hint is for sale only while one of these rows is the active one.
+inline constexpr int FirstHintRow = 7;
+inline constexpr int LastHintRow = 8;
 // The window's tag after a win, the one state that admits an entry into the high-score list.
 inline constexpr int WinMarker = 300;
 
@@ -33,6 +36,5 @@ Row judgeRow(const Row& guess, const Row& code);
 // The verdict boxes of a row stand in a fixed shuffled order, so a player learns how many
 // verdicts of each kind a row earned but not which circle earned which.
 int boxInColumn(int row, int column);
-int boxColumnLeft(int row, int column);
 
 QString rowCaption(int rowCounter);

@@ -2,7 +2,7 @@
 
 #include "Controls.h"
 #include "Dialogs.h"
-#include "Registry.h"
+#include "HighScoreList.h"
 #include "ScoreList.h"
 
 #include <QShowEvent>
@@ -35,8 +35,9 @@ QString scoreLabel(int rank)
 
 } // namespace
 
-TForm1::TForm1(Dialogs& dialogs)
+TForm1::TForm1(Dialogs& dialogs, const HighScoreList& highScores)
     : dialogs_(dialogs)
+    , highScores_(highScores)
 {
     setUpForm(*this, QStringLiteral("Form1"), QStringLiteral("Highscorliste"));
     placeOnScreen(*this, QPoint(187, 151), QSize(298, 254));
@@ -73,15 +74,10 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::FormShow()
 {
-    TRegistry registry;
-    registry.openKey(highScoreKey(), true);
-    for (int rank = 1; rank <= MaxHighScores; ++rank) {
-        if (!registry.valueExists(rankValueName(rank)))
-            continue;
-        const QString entry = registry.readString(rankValueName(rank));
+    highScores_.readEach([this](int rank, const QString& entry) {
         component<TLabel>(*this, scoreLabel(rank)).setCaption(scoreText(entry));
         component<TLabel>(*this, nameLabel(rank)).setCaption(nameText(entry));
-    }
+    });
 }
 
 void TForm1::BitBtn1Click()

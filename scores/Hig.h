@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class Dialogs;
+class HighScoreList;
 class QShowEvent;
 
 // The high-score window: the stored list as a table of ten ranks with name and score, read afresh
@@ -10,7 +11,7 @@ class QShowEvent;
 class TForm1 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm1(Dialogs& dialogs);
+    TForm1(Dialogs& dialogs, const HighScoreList& highScores);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -22,4 +23,5 @@ private:
     void BitBtn1Click();
 
     Dialogs& dialogs_;
+    const HighScoreList& highScores_;
 };

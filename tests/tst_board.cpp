@@ -75,6 +75,31 @@ private slots:
         QCOMPARE(game.random.randomizeCalls, 3);
     }
 
+    // Whoever changes the game, the board draws it: every circle, box, solution circle and the row caption.
+    void boardShowsWhatTheGameHolds()
+    {
+        Game game;
+        game.start({1, 2, 3, 4});
+        GameModel& model = game.app().game();
+        const QList<TColor> guess {clBlue, clRed, clYellow, clFuchsia};
+        for (int position = 1; position <= CodeLength; ++position)
+            model.paint(1, position, guess[position - 1]);
+        model.checkRow();
+        model.setNote(2, clLime);
+
+        for (int row = 1; row <= RowCount; ++row) {
+            for (int position = 1; position <= CodeLength; ++position) {
+                const int n = firstCircleOfRow(row) + position - 1;
+                QCOMPARE(game.color(QStringLiteral("p%1").arg(n)), model.guess(row, position));
+                QCOMPARE(game.color(QStringLiteral("Shape%1").arg(n)), model.verdict(row, position));
+            }
+        }
+        for (int position = 1; position <= CodeLength; ++position)
+            QCOMPARE(game.color(QStringLiteral("L%1").arg(position)), model.note(position));
+        QCOMPARE(game.boxes(1), (Row {clYellow, clYellow, clLime, clRed}));
+        QCOMPARE(game.caption(), QStringLiteral("Aktuelle Zeile: 2"));
+    }
+
     void everyColourTurnsUpInEveryPosition()
     {
         Game game;

@@ -1,5 +1,6 @@
 #include "Controls.h"
 #include "Hig.h"
+#include "HighScoreList.h"
 #include "Registry.h"
 #include "ScoreEntry.h"
 #include "ScoreList.h"
@@ -21,6 +22,7 @@ class TestHighScoreWindow : public QObject {
     std::optional<TemporaryStore> store_;
     QStringList journal_;
     std::unique_ptr<ScriptedDialogs> dialogs_;
+    HighScoreList highScores_;
     std::unique_ptr<TForm1> window_;
 
     QString caption(const QString& label) const { return component<TLabel>(*window_, label).text(); }
@@ -35,7 +37,7 @@ private slots:
         store_.emplace();
         journal_.clear();
         dialogs_ = std::make_unique<ScriptedDialogs>(journal_);
-        window_ = std::make_unique<TForm1>(*dialogs_);
+        window_ = std::make_unique<TForm1>(*dialogs_, highScores_);
     }
 
     void cleanup()

@@ -204,7 +204,7 @@ private slots:
 
         // And the reader finds the new value with every other value as it was.
         QHash<QString, IniValue> values = parseIniFile(data).values;
-        values.insert(QStringLiteral("High/") + key, {Kind::Text, value, {}});
+        values.insert(QStringLiteral("High/") + key, {Kind::Text, value});
         const IniFile after = parseIniFile(result);
         QCOMPARE(after.values.keys().size(), values.keys().size());
         for (auto entry = values.cbegin(); entry != values.cend(); ++entry)
