@@ -201,7 +201,8 @@ private slots:
         for (int game = 0; game < games; ++game)
             recordGame(GameEnd::Lost, 0);
         for (QProcess* other : {&first, &second}) {
-            QVERIFY(other->waitForFinished());
+            // The store's wait for its lock keeps events flowing, so the other game's end may have been seen already.
+            QVERIFY(other->state() == QProcess::NotRunning || other->waitForFinished());
             QCOMPARE(other->exitCode(), 0);
         }
         const Statistics stored = readStatistics();
