@@ -1,6 +1,7 @@
 #include "Registry.h"
 #include "ScoreEntry.h"
 #include "ScoreList.h"
+#include "StatisticsStore.h"
 
 #include "ScriptedDialogs.h"
 
@@ -9,9 +10,10 @@
 
 #include <cstdio>
 
-// Another game on the same high-score list, for tests that need a second program:
+// Another game on the same store, for tests that need a second program:
 //   other_game enter <score> <name>         wins in row <score> and enters as <name>
 //   other_game hold <milliseconds> <entry>  locks the list, says "locked", then pauses and writes <entry> as rank 1
+//   other_game record <games> <row>         counts that many games won in row <row> in the statistics
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
@@ -25,6 +27,9 @@ int main(int argc, char** argv)
             ScriptedDialogs dialogs(journal);
             dialogs.promptReplies = {arguments[3]};
             enterHighScore(registry, dialogs, arguments[2].toInt());
+        } else if (arguments[1] == u"record") {
+            for (int game = 0; game < arguments[2].toInt(); ++game)
+                recordGame(GameEnd::Won, arguments[3].toInt());
         } else {
             registry.openKey(highScoreKey(), true);
             registry.lockKey();

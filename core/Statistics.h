@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Rules.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <utility>
+
+// The player's record over all games: how each decided or abandoned game ended, the current and the best run
+// of wins, and in which row each win came. No widget and no store: the window and the store build on this.
+
+enum class GameEnd { Won, Lost, Abandoned };
+
+struct Statistics {
+    int won = 0;
+    int lost = 0;
+    int abandoned = 0;
+    // Wins in a row up to the last game, and the most there ever were.
+    int streak = 0;
+    int bestStreak = 0;
+    // Wins by the row they were won in, row 1 first.
+    std::array<int, RowCount> winsByRow {};
+
+    bool operator==(const Statistics&) const = default;
+};
+
+// Every count stops here. A million games is more than anyone plays, and below it the sums and per cents
+// taken of the counts fit an int; a stored number beyond it was not written by the game.
+inline constexpr int LargestCount = 1'000'000;
+
+// The record after one more game. A win in row 1 to RowCount counts in that row too; a loss or an abandoned
+// game ends the streak.
+Statistics afterGame(Statistics statistics, GameEnd end, int row);
+
+int gamesPlayed(const Statistics& statistics);
+// Games won of those played, in whole per cent rounded half up; 0 before any game.
+int winRate(const Statistics& statistics);
+
+// The store keeps each count as a decimal string value under its own name: Gewonnen, Verloren, Abgebrochen,
+// Serie, BesteSerie, Zeile1 to Zeile9, listed in that order.
+using StoredValues = QList<std::pair<QString, QString>>;
+StoredValues storedValues(const Statistics& statistics);
+// The record from what the store holds under each of those names. A value that is missing or no decimal count
+// from 0 to LargestCount reads as 0, and only that one.
+Statistics statisticsFrom(const std::function<QString(const QString& name)>& storedValue);

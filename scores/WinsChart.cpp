@@ -1,0 +1,93 @@
+#include "WinsChart.h"
+
+#include "Colors.h"
+#include "Controls.h"
+
+#include <QAccessibleWidget>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// Room for one line of the form's font above the bars and under the baseline.
+constexpr int TextHeight = 14;
+constexpr int BarWidth = 18;
+
+QAccessibleInterface* accessibleChart(const QString&, QObject* object)
+{
+    if (auto* chart = qobject_cast<WinsChart*>(object))
+        return new QAccessibleWidget(chart, QAccessible::Chart);
+    if (auto* bar = qobject_cast<RowBar*>(object))
+        return new QAccessibleWidget(bar, QAccessible::StaticText);
+    return nullptr;
+}
+
+} // namespace
+
+WinsChart::WinsChart(const QString& name, const QRect& bounds, QWidget* parent)
+    : QWidget(parent)
+{
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleChart);
+        return true;
+    }();
+    Q_UNUSED(accessible);
+    setObjectName(name);
+    setGeometry(bounds);
+    setAccessibleName(QStringLiteral("Siege nach Zeile"));
+    const int columnWidth = width() / RowCount;
+    for (int row = 1; row <= RowCount; ++row) {
+        bars_[static_cast<std::size_t>(row - 1)] =
+            new RowBar(row, QRect((row - 1) * columnWidth, 0, columnWidth, height()), this);
+    }
+    setWins({});
+}
+
+void WinsChart::setWins(const std::array<int, RowCount>& winsByRow)
+{
+    const int largest = *std::max_element(winsByRow.cbegin(), winsByRow.cend());
+    for (std::size_t index = 0; index < bars_.size(); ++index)
+        bars_[index]->setCount(winsByRow[index], largest);
+}
+
+RowBar::RowBar(int row, const QRect& bounds, QWidget* parent)
+    : QWidget(parent)
+    , row_(row)
+{
+    setObjectName(QStringLiteral("Zeile%1").arg(row));
+    setGeometry(bounds);
+}
+
+void RowBar::setCount(int count, int largest)
+{
+    count_ = count;
+    largest_ = largest;
+    setAccessibleName(QStringLiteral("Zeile %1: %2 gewonnen").arg(row_).arg(count));
+    update();
+}
+
+void RowBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int numberTop = height() - TextHeight;
+    const int baseline = numberTop - 2;
+    const int room = baseline - TextHeight;
+    const int barHeight = largest_ == 0 ? 0 : static_cast<int>(qint64 {room} * count_ / largest_);
+
+    // Whole pixels and a pen centred half a pixel in, so every edge falls on a pixel at any scale.
+    painter.setPen(Qt::black);
+    painter.drawLine(QPointF(0, baseline + 0.5), QPointF(width(), baseline + 0.5));
+    const QRect bar((width() - BarWidth) / 2, baseline - barHeight, BarWidth, barHeight + 1);
+    if (barHeight > 0) {
+        painter.setBrush(toQColor(clLime));
+        painter.drawRect(QRectF(bar).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QRect(0, bar.top() - TextHeight, width(), TextHeight), Qt::AlignHCenter | Qt::AlignBottom,
+                     QString::number(count_));
+    painter.drawText(QRect(0, numberTop, width(), TextHeight), Qt::AlignHCenter | Qt::AlignBottom,
+                     QString::number(row_));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Rules.h"
+
+#include <QWidget>
+
+#include <array>
+
+class RowBar;
+
+// A bar chart of wins by the row they were won in, rows 1 to RowCount from left to right. Each bar is a child
+// of its own with the row number written under it and the count over it, so nothing is told by colour alone,
+// and a screen reader hears each bar by its name, "Zeile 5: 3 gewonnen". Painted in logical coordinates, so it
+// stays sharp at any screen scale.
+class WinsChart : public QWidget {
+    Q_OBJECT
+public:
+    WinsChart(const QString& name, const QRect& bounds, QWidget* parent);
+
+    void setWins(const std::array<int, RowCount>& winsByRow);
+
+private:
+    std::array<RowBar*, RowCount> bars_ {};
+};
+
+// One row's column of the chart: its bar, scaled so that the largest count fills the room above the baseline.
+class RowBar : public QWidget {
+    Q_OBJECT
+public:
+    RowBar(int row, const QRect& bounds, QWidget* parent);
+
+    void setCount(int count, int largest);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int row_;
+    int count_ = 0;
+    int largest_ = 0;
+};
