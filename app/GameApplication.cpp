@@ -5,6 +5,8 @@
 #include "Hilfe.h"
 #include "Hinweis.h"
 #include "Info.h"
+#include "StatisticsStore.h"
+#include "Statistik.h"
 #include "steck.h"
 
 namespace {
@@ -26,8 +28,14 @@ GameApplication::GameApplication(const GameServices& services)
     , Hilf(std::make_unique<THilf>())
     , opt(std::make_unique<Topt>(services.dialogs, game_))
     , Form1(std::make_unique<TForm1>(services.dialogs, highScores_))
+    , Statistik(std::make_unique<TStatistik>(services.dialogs))
 {
     QObject::connect(Tupfolino.get(), &TTupfolino::symbolsShownChanged, opt.get(), &Topt::setSymbolsShown);
+    // Each game counts once, when it is decided or left running with a checked row.
+    QObject::connect(&game_, &GameModel::decided, [](GameModel::Outcome outcome, int row) {
+        recordGame(outcome == GameModel::Outcome::Won ? GameEnd::Won : GameEnd::Lost, row);
+    });
+    QObject::connect(&game_, &GameModel::abandoned, [] { recordGame(GameEnd::Abandoned, 0); });
 }
 
 GameApplication::~GameApplication() = default;
@@ -50,4 +58,9 @@ void GameApplication::showHint()
 void GameApplication::showHighScores()
 {
     bringToFront(*Form1);
+}
+
+void GameApplication::showStatistics()
+{
+    bringToFront(*Statistik);
 }

@@ -10,6 +10,7 @@ class Dialogs;
 class RandomSource;
 class SoundPlayer;
 class TForm1;
+class TStatistik;
 class THilf;
 class TInfof;
 class Topt;
@@ -38,6 +39,7 @@ public:
     void showHelp() override;
     void showHint() override;
     void showHighScores() override;
+    void showStatistics() override;
 
     GameModel& game() { return game_; }
 
@@ -52,4 +54,6 @@ public:
     const std::unique_ptr<THilf> Hilf;
     const std::unique_ptr<Topt> opt;
     const std::unique_ptr<TForm1> Form1;
+    // Added after the game's own five windows.
+    const std::unique_ptr<TStatistik> Statistik;
 };

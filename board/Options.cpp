@@ -1,11 +1,12 @@
 #include "Options.h"
 
 #include "Registry.h"
+#include "StoreKeys.h"
 #include "ToolkitError.h"
 
 namespace {
 
-const QString OptionsKey = QStringLiteral("\\Software\\Quorvant\\Tupfolino\\Optionen");
+const QString OptionsKey = gameStoreKey(QStringLiteral("Optionen"));
 const QString SymbolsValue = QStringLiteral("Farbsymbole");
 
 } // namespace

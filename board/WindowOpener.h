@@ -12,4 +12,5 @@ public:
     // Not modal: each shows its window, or brings it to the front when it is open already.
     virtual void showHint() = 0;
     virtual void showHighScores() = 0;
+    virtual void showStatistics() = 0;
 };

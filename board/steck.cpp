@@ -255,6 +255,7 @@ void TTupfolino::createMenu()
     addItem(extras, "Highscors1", QStringLiteral("Highscors"), &TTupfolino::Highscors1Click);
     Farbsymbole1 = addItem(extras, "Farbsymbole1", QStringLiteral("Farbsymbole"), &TTupfolino::Farbsymbole1Click);
     Farbsymbole1->setCheckable(true);
+    addItem(extras, "Statistik1", QStringLiteral("Statistik"), &TTupfolino::Statistik1Click);
     QMenu* help = menuBar()->addMenu(QStringLiteral("?"));
     addItem(help, "Hilfe2", QStringLiteral("Hilfe"), &TTupfolino::Hilfe2Click);
     addItem(help, "Info1", QStringLiteral("Info"), &TTupfolino::Info1Click);
@@ -544,6 +545,11 @@ void TTupfolino::Farbsymbole1Click()
 {
     showSymbols(Farbsymbole1->isChecked());
     storeSymbolsShown(symbolsShown());
+}
+
+void TTupfolino::Statistik1Click()
+{
+    windows_.showStatistics();
 }
 
 void TTupfolino::p9MouseUp(TShape* sender)

@@ -85,6 +85,8 @@ private:
     void Info1Click();
     // "Farbsymbole": switches the colour symbols on or off and remembers the choice.
     void Farbsymbole1Click();
+    // "Statistik": shows the figures of all games.
+    void Statistik1Click();
     // A guess circle released, by any mouse button: paints it if its row is the active one.
     void p9MouseUp(TShape* sender);
     // A solution circle released: paints it, whatever the row.

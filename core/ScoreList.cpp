@@ -1,5 +1,6 @@
 #include "ScoreList.h"
 
+#include "StoreKeys.h"
 #include "ToolkitError.h"
 
 namespace {
@@ -10,7 +11,7 @@ constexpr QChar Separator = u'}';
 
 QString highScoreKey()
 {
-    return QStringLiteral("\\Software\\Quorvant\\Tupfolino\\High");
+    return gameStoreKey(QStringLiteral("High"));
 }
 
 QString rankValueName(int rank)

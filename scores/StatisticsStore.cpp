@@ -1,13 +1,14 @@
 #include "StatisticsStore.h"
 
 #include "Registry.h"
+#include "StoreKeys.h"
 #include "ToolkitError.h"
 
 #include <functional>
 
 namespace {
 
-const QString StatisticsKey = QStringLiteral("\\Software\\Quorvant\\Tupfolino\\Statistik");
+const QString StatisticsKey = gameStoreKey(QStringLiteral("Statistik"));
 
 // A value the store cannot give, such as one of another type, reads as missing: it spoils only itself.
 Statistics readOpenKey(const TRegistry& registry)

@@ -193,10 +193,10 @@ private slots:
             // An access key's marker is no part of what the menu bar shows.
             menus << QString(menu->text()).remove(u'&') + QStringLiteral(": ") + items.join(u',');
         }
-        QCOMPARE(
-            menus,
-            (QStringList {QStringLiteral("Spiel: Neues Spiel,-,Beenden"),
-                          QStringLiteral("Extras: Hinweis,Highscors,Farbsymbole"), QStringLiteral("?: Hilfe,Info")}));
+        QCOMPARE(menus,
+                 (QStringList {QStringLiteral("Spiel: Neues Spiel,-,Beenden"),
+                               QStringLiteral("Extras: Hinweis,Highscors,Farbsymbole,Statistik"),
+                               QStringLiteral("?: Hilfe,Info")}));
         QCOMPARE(game.find<TLabel>(QStringLiteral("Label2")).text(),
                  QStringLiteral("= richtiger Platz, richtige Farbe"));
         QCOMPARE(game.find<TSpeedButton>(QStringLiteral("Green")).text(), QStringLiteral("G"));

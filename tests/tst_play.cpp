@@ -1,6 +1,9 @@
 #include "Game.h"
 
 #include "Registry.h"
+#include "StatisticsStore.h"
+
+#include "GameEnds.h"
 
 #include <QMimeData>
 
@@ -226,7 +229,8 @@ private slots:
         QCOMPARE(game.journal,
                  (QStringList {checkQuestion(2), QStringLiteral("sound async: 1.wav"), Won, EntryQuestion,
                                QStringLiteral("error: 'x' ist kein gültiger Integerwert.")}));
-        QCOMPARE(game.store().text(), QByteArray("[High]\n1=Anna}x\n"));
+        // The won game counts in the statistics, in a section of its own after the untouched list.
+        QVERIFY(game.store().text().startsWith("[High]\n1=Anna}x\n\n[Statistik]\n"));
         QCOMPARE(game.counter(), 3);
         QCOMPARE(game.board().tag(), 300);
         QCOMPARE(solutionCircles(game), (Row {clRed, clBlue, clYellow, clLime}));
@@ -419,6 +423,48 @@ private slots:
         QCOMPARE(game.journal, journal);
         QCOMPARE(game.circles(1), firstRow);
         QCOMPARE(game.board().findChild<TSpeedButton*>(QStringLiteral("Green"))->down(), selected == clLime);
+    }
+
+    void gameEndsCount_data()
+    {
+        QTest::addColumn<QStringList>("moves");
+        QTest::addColumn<QString>("counted");
+        // "W2": win in row 2; "L": lose; "check": a wrong row; "new": a new game; "close": close the board.
+        QTest::newRow("won") << QStringList {QStringLiteral("W2")} << QStringLiteral("W2");
+        QTest::newRow("lost") << QStringList {QStringLiteral("L")} << QStringLiteral("L");
+        QTest::newRow("new game after a checked row")
+            << QStringList {QStringLiteral("check"), QStringLiteral("new")} << QStringLiteral("A");
+        QTest::newRow("new game before any check") << QStringList {QStringLiteral("new")} << QString();
+        QTest::newRow("board closed while running")
+            << QStringList {QStringLiteral("check"), QStringLiteral("close")} << QStringLiteral("A");
+        QTest::newRow("won, then a new game")
+            << QStringList {QStringLiteral("W2"), QStringLiteral("new"), QStringLiteral("W1")}
+            << QStringLiteral("W2 W1");
+    }
+
+    // A game counts once, when it is decided or left running with a checked row.
+    void gameEndsCount()
+    {
+        QFETCH(QStringList, moves);
+        QFETCH(QString, counted);
+        Game game;
+        game.start();
+        for (const QString& move : moves) {
+            if (move.startsWith(u'W')) {
+                game.dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::No};
+                checkRow(game, move.mid(1).toInt(), Right);
+            } else if (move == u"L") {
+                game.playUntilRow(RowCount + 1);
+            } else if (move == u"check") {
+                game.playUntilRow(game.counter() + 1);
+            } else if (move == u"new") {
+                game.queueCode({1, 2, 3, 4});
+                game.menu("ns");
+            } else {
+                game.board().close();
+            }
+        }
+        QCOMPARE(readStatistics(), statisticsAfter(counted));
     }
 };
 
