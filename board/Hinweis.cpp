@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Dialogs.h"
+#include "Forms.h"
 #include "GameModel.h"
 #include "Symbols.h"
 

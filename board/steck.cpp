@@ -3,6 +3,7 @@
 #include "BoardPicture.h"
 #include "Controls.h"
 #include "Dialogs.h"
+#include "Forms.h"
 #include "GameModel.h"
 #include "HighScoreList.h"
 #include "Options.h"

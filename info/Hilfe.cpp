@@ -1,6 +1,7 @@
 #include "Hilfe.h"
 
 #include "Controls.h"
+#include "Forms.h"
 
 #include <array>
 

@@ -2,6 +2,7 @@
 
 #include "BoardPicture.h"
 #include "Controls.h"
+#include "Forms.h"
 
 #include <QScreen>
 

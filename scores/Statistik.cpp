@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Dialogs.h"
+#include "Forms.h"
 #include "Statistics.h"
 #include "StatisticsStore.h"
 #include "WinsChart.h"

@@ -1,4 +1,5 @@
 #include "Controls.h"
+#include "Forms.h"
 #include "Hig.h"
 #include "HighScoreList.h"
 #include "Registry.h"

@@ -1,4 +1,5 @@
 #include "Controls.h"
+#include "Forms.h"
 #include "Statistics.h"
 #include "StatisticsStore.h"
 #include "Statistik.h"

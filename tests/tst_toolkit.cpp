@@ -1,6 +1,7 @@
 #include "ScriptedDialogs.h"
 
 #include "Controls.h"
+#include "Forms.h"
 
 #include <QTest>
 

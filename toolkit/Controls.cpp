@@ -1,6 +1,8 @@
 #include "Controls.h"
 
-#include "Dialogs.h"
+#include "BevelPainting.h"
+#include "ControlAccessibility.h"
+#include "SymbolPainting.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -52,128 +54,6 @@ public:
 
     QIconEngine* clone() const override { return new CheckGlyph; }
 };
-
-// What a screen reader learns of a shape: its role and state; the name and the tooltip come from
-// the widget. Only the board's keyboard cursor ever takes focus, and it has to be heard when it does.
-class AccessibleShape : public QAccessibleWidget {
-public:
-    explicit AccessibleShape(TShape* shape)
-        : QAccessibleWidget(shape, shape->accessibleRole())
-    {
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.focused = widget()->hasFocus();
-        return state;
-    }
-};
-
-// Shapes speak for themselves; bevel lines are only there to be seen.
-QAccessibleInterface* accessibleControls(const QString&, QObject* object)
-{
-    if (auto* shape = qobject_cast<TShape*>(object))
-        return new AccessibleShape(shape);
-    if (auto* bevel = qobject_cast<TBevel*>(object))
-        return new QAccessibleWidget(bevel, QAccessible::Separator);
-    return nullptr;
-}
-
-void installAccessibleControls()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleControls);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
-
-// Black on light colours and white on dark ones, so a symbol shows on any fill.
-QColor inkFor(TColor fill)
-{
-    const QColor color = toQColor(fill);
-    const qreal luminance = 0.2126 * color.redF() + 0.7152 * color.greenF() + 0.0722 * color.blueF();
-    return luminance > 0.4 ? Qt::black : Qt::white;
-}
-
-// Each symbol as one filled outline within the unit square, so every one reads by its shape alone.
-QPainterPath symbolPath(Symbol symbol)
-{
-    QPainterPath path;
-    switch (symbol) {
-    case Symbol::None:
-        break;
-    case Symbol::Triangle:
-        path.addPolygon(QPolygonF({{0.5, 0.05}, {0.97, 0.9}, {0.03, 0.9}}));
-        break;
-    case Symbol::Square:
-        path.addRect(0.12, 0.12, 0.76, 0.76);
-        break;
-    case Symbol::Diamond:
-        path.addPolygon(QPolygonF({{0.5, 0}, {1, 0.5}, {0.5, 1}, {0, 0.5}}));
-        break;
-    case Symbol::Plus:
-        path.addRect(0.35, 0, 0.3, 1);
-        path.addRect(0, 0.35, 1, 0.3);
-        path.setFillRule(Qt::WindingFill);
-        break;
-    case Symbol::Bar:
-        path.addRect(0, 0.33, 1, 0.34);
-        break;
-    case Symbol::Dot:
-        path.addEllipse(0.15, 0.15, 0.7, 0.7);
-        break;
-    case Symbol::Ring:
-        path.addEllipse(0.05, 0.05, 0.9, 0.9);
-        path.addEllipse(0.3, 0.3, 0.4, 0.4);
-        break;
-    case Symbol::Cross:
-        path.addPolygon(QPolygonF({{0.15, 0},
-                                   {0.5, 0.35},
-                                   {0.85, 0},
-                                   {1, 0.15},
-                                   {0.65, 0.5},
-                                   {1, 0.85},
-                                   {0.85, 1},
-                                   {0.5, 0.65},
-                                   {0.15, 1},
-                                   {0, 0.85},
-                                   {0.35, 0.5},
-                                   {0, 0.15}}));
-        break;
-    }
-    return path;
-}
-
-void drawSymbol(QPainter& painter, Symbol symbol, const QRectF& box, const QBrush& fill, const QPen& outline)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(box.topLeft());
-    painter.scale(box.width(), box.height());
-    QPen pen = outline;
-    pen.setCosmetic(true);
-    painter.setPen(pen);
-    painter.setBrush(fill);
-    painter.drawPath(symbolPath(symbol));
-    painter.restore();
-}
-
-void drawBevel(QPainter& painter, QRect rect, TPanel::Bevel bevel, const QPalette& palette)
-{
-    if (bevel == TPanel::Bevel::None)
-        return;
-    const QColor light = palette.color(QPalette::Light);
-    const QColor dark = palette.color(QPalette::Dark);
-    const bool raised = bevel == TPanel::Bevel::Raised;
-    painter.setPen(raised ? light : dark);
-    painter.drawLine(rect.topLeft(), rect.topRight());
-    painter.drawLine(rect.topLeft(), rect.bottomLeft());
-    painter.setPen(raised ? dark : light);
-    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter.drawLine(rect.topRight(), rect.bottomRight());
-}
 
 } // namespace
 
@@ -387,60 +267,4 @@ void TPanel::paintEvent(QPaintEvent*)
     drawBevel(painter, outerRect.adjusted(1, 1, -1, -1), inner_, palette());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(rect(), Qt::AlignCenter, caption_);
-}
-
-void setUpForm(QWidget& form, const QString& name, const QString& caption)
-{
-    // The windows are laid out in pixels for MS Sans Serif. Where it is missing, a narrow sans
-    // keeps every caption inside the room the layout gives it; the common wide fallbacks do not.
-    static const bool fallbacksKnown = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow"),
-                                    QStringLiteral("DejaVu Sans Condensed")});
-        return true;
-    }();
-    Q_UNUSED(fallbacksKnown);
-    form.setObjectName(name);
-    form.setWindowTitle(caption);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    form.setFont(font);
-}
-
-void placeOnScreen(QWidget& window, QPoint topLeft, QSize clientSize)
-{
-    window.resize(clientSize);
-    window.move(topLeft);
-}
-
-void setFontStyle(QWidget& widget, int pixelSize, bool bold, bool italic)
-{
-    QFont font = widget.font();
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    font.setItalic(italic);
-    widget.setFont(font);
-}
-
-void setTextColor(QWidget& widget, TColor color)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, toQColor(color));
-    palette.setColor(QPalette::ButtonText, toQColor(color));
-    widget.setPalette(palette);
-}
-
-QObject* findComponent(const QObject& owner, QStringView name)
-{
-    const auto candidates = owner.findChildren<QObject*>();
-    for (QObject* candidate : candidates) {
-        if (candidate->objectName().compare(name, Qt::CaseInsensitive) == 0)
-            return candidate;
-    }
-    return nullptr;
-}
-
-void throwMissingComponent(const QString& name)
-{
-    throw ToolkitError(QStringLiteral("Komponente '%1' nicht gefunden").arg(name));
 }

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include <algorithm>
 #include <functional>
 
 // The controls the game's windows are built from. Each takes its name and its bounds in the
@@ -145,33 +144,4 @@ private:
 inline QColor toQColor(TColor color)
 {
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
-
-// Gives a window its name, caption and the game's standard font.
-void setUpForm(QWidget& form, const QString& name, const QString& caption);
-// Puts a top-level window at a fixed place on the screen with the given client size.
-void placeOnScreen(QWidget& window, QPoint topLeft, QSize clientSize);
-void setFontStyle(QWidget& widget, int pixelSize, bool bold, bool italic = false);
-void setTextColor(QWidget& widget, TColor color);
-
-// Finds a control among those the owner holds by its name, ignoring case ("p5" finds "P5").
-QObject* findComponent(const QObject& owner, QStringView name);
-[[noreturn]] void throwMissingComponent(const QString& name);
-
-// The control of that name and kind; its absence is a fault of the program, reported as such.
-template <class T>
-T& component(const QObject& owner, const QString& name)
-{
-    auto* found = qobject_cast<T*>(findComponent(owner, name));
-    if (!found)
-        throwMissingComponent(name);
-    return *found;
-}
-
-// The number, counted from 1, under which a window keeps one of a set of its controls; 0 when it is not among them.
-template <class Controls>
-int numberOf(const Controls& controls, const QObject* control)
-{
-    const auto found = std::find(std::begin(controls), std::end(controls), control);
-    return found == std::end(controls) ? 0 : int(found - std::begin(controls)) + 1;
 }

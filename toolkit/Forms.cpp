@@ -1,0 +1,62 @@
+#include "Forms.h"
+
+#include "Controls.h"
+#include "ToolkitError.h"
+
+#include <QFont>
+
+void setUpForm(QWidget& form, const QString& name, const QString& caption)
+{
+    // The windows are laid out in pixels for MS Sans Serif. Where it is missing, a narrow sans
+    // keeps every caption inside the room the layout gives it; the common wide fallbacks do not.
+    static const bool fallbacksKnown = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow"),
+                                    QStringLiteral("DejaVu Sans Condensed")});
+        return true;
+    }();
+    Q_UNUSED(fallbacksKnown);
+    form.setObjectName(name);
+    form.setWindowTitle(caption);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    form.setFont(font);
+}
+
+void placeOnScreen(QWidget& window, QPoint topLeft, QSize clientSize)
+{
+    window.resize(clientSize);
+    window.move(topLeft);
+}
+
+void setFontStyle(QWidget& widget, int pixelSize, bool bold, bool italic)
+{
+    QFont font = widget.font();
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    widget.setFont(font);
+}
+
+void setTextColor(QWidget& widget, TColor color)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, toQColor(color));
+    palette.setColor(QPalette::ButtonText, toQColor(color));
+    widget.setPalette(palette);
+}
+
+QObject* findComponent(const QObject& owner, QStringView name)
+{
+    const auto candidates = owner.findChildren<QObject*>();
+    for (QObject* candidate : candidates) {
+        if (candidate->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return candidate;
+    }
+    return nullptr;
+}
+
+void throwMissingComponent(const QString& name)
+{
+    throw ToolkitError(QStringLiteral("Komponente '%1' nicht gefunden").arg(name));
+}
