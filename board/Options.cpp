@@ -1,8 +1,8 @@
 #include "Options.h"
 
+#include "GameError.h"
 #include "Registry.h"
 #include "StoreKeys.h"
-#include "ToolkitError.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ bool storedSymbolsShown()
     try {
         TRegistry registry;
         return registry.openKey(OptionsKey, false) && registry.readString(SymbolsValue) == u'1';
-    } catch (const ToolkitError&) {
+    } catch (const GameError&) {
         return false;
     }
 }
@@ -30,6 +30,6 @@ void storeSymbolsShown(bool shown)
         registry.lockKey();
         registry.writeString(SymbolsValue, shown ? QStringLiteral("1") : QStringLiteral("0"));
         registry.sync();
-    } catch (const ToolkitError&) {
+    } catch (const GameError&) {
     }
 }

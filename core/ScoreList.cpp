@@ -1,7 +1,7 @@
 #include "ScoreList.h"
 
+#include "GameError.h"
 #include "StoreKeys.h"
-#include "ToolkitError.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ int storedScore(const QString& entry)
     bool ok = false;
     const int score = text.toInt(&ok, 10);
     if (!ok)
-        throw ToolkitError(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
+        throw GameError(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
     return score;
 }
 

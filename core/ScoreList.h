@@ -23,7 +23,7 @@ QString scoreText(const QString& entry);
 QString nameText(const QString& entry);
 QString entryText(const QString& name, int score);
 
-// The score of a stored entry as a number. Throws ToolkitError when its score text is no decimal integer.
+// The score of a stored entry as a number. Throws GameError when its score text is no decimal integer.
 int storedScore(const QString& entry);
 // The rank a new entry with this score takes in a list ranked best first, or none when the list is
 // full of entries that are better or just as good: a tie goes below the entries it ties with.

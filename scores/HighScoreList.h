@@ -10,7 +10,7 @@ class Dialogs;
 
 // The high-score list in the store, and the one way to it: the window reads the list through it and the entry after
 // a win ranks and writes through it, under the store's lock. Failures of the store, and stored scores that are not
-// decimal integers, come out as ToolkitError.
+// decimal integers, come out as GameError.
 class HighScoreList {
 public:
     // Calls show(rank, entry) for each rank from 1 to 10 that holds an entry, read afresh from the store; a value

@@ -9,5 +9,5 @@ class TRegistry;
 // so entries that other games made meanwhile all keep their place; should the entry no longer rank,
 // nothing is written. Nothing reaches the store before the last write, so a failure or a kill part-way
 // leaves the old list whole. Failures of the store and scores that are not decimal integers come out
-// as ToolkitError.
+// as GameError.
 void enterHighScore(TRegistry& registry, Dialogs& dialogs, int score);

@@ -1,8 +1,8 @@
 #include "StatisticsStore.h"
 
+#include "GameError.h"
 #include "Registry.h"
 #include "StoreKeys.h"
-#include "ToolkitError.h"
 
 #include <functional>
 
@@ -16,7 +16,7 @@ Statistics readOpenKey(const TRegistry& registry)
     return statisticsFrom([&registry](const QString& name) {
         try {
             return registry.readString(name);
-        } catch (const ToolkitError&) {
+        } catch (const GameError&) {
             return QString();
         }
     });
@@ -33,7 +33,7 @@ void replaceStatistics(const std::function<Statistics(const Statistics&)>& chang
         for (const auto& [name, value] : storedValues(change(readOpenKey(registry))))
             registry.writeString(name, value);
         registry.sync();
-    } catch (const ToolkitError&) {
+    } catch (const GameError&) {
     }
 }
 

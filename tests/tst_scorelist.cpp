@@ -1,5 +1,5 @@
+#include "GameError.h"
 #include "ScoreList.h"
-#include "ToolkitError.h"
 
 #include <QTest>
 
@@ -70,7 +70,7 @@ private slots:
         try {
             QCOMPARE(rankOf(entries, score).value_or(0), rank);
             QVERIFY(error.isNull());
-        } catch (const ToolkitError& thrown) {
+        } catch (const GameError& thrown) {
             QCOMPARE(thrown.text(), error);
         }
     }

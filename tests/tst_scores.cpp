@@ -43,7 +43,7 @@ QString errorOf(const std::function<void()>& action)
 {
     try {
         action();
-    } catch (const ToolkitError& error) {
+    } catch (const GameError& error) {
         return error.text();
     }
     return {};

@@ -41,7 +41,7 @@ private slots:
     {
         QStringList journal;
         ScriptedDialogs dialogs(journal);
-        guarded(dialogs, [] { throw ToolkitError(QStringLiteral("Ungültiger Datentyp für '1'")); });
+        guarded(dialogs, [] { throw GameError(QStringLiteral("Ungültiger Datentyp für '1'")); });
         guarded(dialogs, [] { throw std::runtime_error("kaputt"); });
         guarded(dialogs, [&] { journal << QStringLiteral("next event"); });
         QCOMPARE(journal,
@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(findComponent(window, u"p5"), circle);
         QCOMPARE(&component<TShape>(window, QStringLiteral("P5")), circle);
         QCOMPARE(findComponent(window, u"p"), nullptr);
-        QVERIFY_THROWS_EXCEPTION(ToolkitError, component<TLabel>(window, QStringLiteral("p5")));
+        QVERIFY_THROWS_EXCEPTION(GameError, component<TLabel>(window, QStringLiteral("p5")));
     }
 
     void shapeReportsEveryMouseButton()

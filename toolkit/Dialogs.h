@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ToolkitError.h"
+#include "GameError.h"
 
 #include <QString>
 
@@ -43,7 +43,7 @@ void guarded(Dialogs& dialogs, Handler&& handler)
 {
     try {
         std::forward<Handler>(handler)();
-    } catch (const ToolkitError& error) {
+    } catch (const GameError& error) {
         dialogs.error(errorDisplayText(error.text()));
     } catch (const std::exception& error) {
         dialogs.error(errorDisplayText(QString::fromUtf8(error.what())));

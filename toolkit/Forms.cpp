@@ -1,7 +1,7 @@
 #include "Forms.h"
 
 #include "Controls.h"
-#include "ToolkitError.h"
+#include "GameError.h"
 
 #include <QFont>
 
@@ -58,5 +58,5 @@ QObject* findComponent(const QObject& owner, QStringView name)
 
 void throwMissingComponent(const QString& name)
 {
-    throw ToolkitError(QStringLiteral("Komponente '%1' nicht gefunden").arg(name));
+    throw GameError(QStringLiteral("Komponente '%1' nicht gefunden").arg(name));
 }

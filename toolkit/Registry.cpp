@@ -1,7 +1,7 @@
 #include "Registry.h"
 
+#include "GameError.h"
 #include "RegistryStore.h"
-#include "ToolkitError.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -53,9 +53,9 @@ std::unique_ptr<StoreLock> waitForLock(const StoreLocation& location)
     }
 }
 
-ToolkitError writeError(const QString& name)
+GameError writeError(const QString& name)
 {
-    return ToolkitError(QStringLiteral("Konnte Daten für '%1' nicht setzen").arg(name));
+    return GameError(QStringLiteral("Konnte Daten für '%1' nicht setzen").arg(name));
 }
 
 QString textBeforeNul(const QString& text)
@@ -93,7 +93,7 @@ QString TRegistry::readString(const QString& name) const
     if (!key_)
         return {};
     if (key_->state == StoredKey::State::Unreadable)
-        throw ToolkitError(QStringLiteral("Konnte Daten für '%1' nicht holen").arg(name));
+        throw GameError(QStringLiteral("Konnte Daten für '%1' nicht holen").arg(name));
     const IniValue value = key_->values.value(name, {IniValue::Kind::Empty, {}});
     switch (value.kind) {
     case IniValue::Kind::Text:
@@ -104,7 +104,7 @@ QString TRegistry::readString(const QString& name) const
     case IniValue::Kind::Serialized:
         break;
     }
-    throw ToolkitError(QStringLiteral("Ungültiger Datentyp für '%1'").arg(name));
+    throw GameError(QStringLiteral("Ungültiger Datentyp für '%1'").arg(name));
 }
 
 void TRegistry::writeString(const QString& name, const QString& value)

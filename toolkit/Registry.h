@@ -34,12 +34,12 @@ public:
     // is not, reads find no values and writes fail.
     bool openKey(const QString& path, bool canCreate);
     bool valueExists(const QString& name) const;
-    // The text up to its first NUL; empty for a missing or empty value. Throws ToolkitError for
+    // The text up to its first NUL; empty for a missing or empty value. Throws GameError for
     // a non-empty value that is not a string, or when the store cannot be read.
     QString readString(const QString& name) const;
-    // Throws ToolkitError when the store cannot take the value.
+    // Throws GameError when the store cannot take the value.
     void writeString(const QString& name, const QString& value);
-    // Stores every write since the last sync at once. Throws ToolkitError, naming the first of
+    // Stores every write since the last sync at once. Throws GameError, naming the first of
     // them, when the store cannot be written.
     void sync();
 

@@ -39,7 +39,7 @@ int main(int argc, char** argv)
             registry.writeString(rankValueName(1), arguments[3]);
             registry.sync();
         }
-    } catch (const ToolkitError& error) {
+    } catch (const GameError& error) {
         std::fputs(error.what(), stderr);
         return 1;
     }

@@ -1,8 +1,8 @@
-#include "ToolkitError.h"
+#include "GameError.h"
 
 #include <utility>
 
-ToolkitError::ToolkitError(QString text)
+GameError::GameError(QString text)
     : text_(std::move(text))
     , utf8_(text_.toUtf8())
 {
