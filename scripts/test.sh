@@ -10,7 +10,7 @@ bash "$root/scripts/check-format.sh"
 build="$root/build-test"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTUPFOLINO_SANITIZE=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
-export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export XDG_CONFIG_HOME="$build/config-home" XDG_RUNTIME_DIR="$build/runtime"
 mkdir -p "$XDG_CONFIG_HOME" && mkdir -p -m 700 "$XDG_RUNTIME_DIR"
