@@ -20,8 +20,9 @@ struct GameServices {
     RandomSource& random;
 };
 
-// The program's five windows. They are created in start-up order, held under their names for as
-// long as this object lives, and destroyed in reverse order; only the board is shown at first.
+// The program's five windows, held under their names for as long as this object lives and destroyed in
+// reverse start-up order (board, about, help, hint, high scores). Each is built when first needed, so that
+// the player's first window is not kept waiting for windows nobody sees yet.
 // The board opens the others through this object, and the hint window sees the board only
 // through its narrow view, so no window knows another's class.
 class GameApplication : public WindowOpener {
@@ -31,18 +32,26 @@ public:
     GameApplication(const GameApplication&) = delete;
     GameApplication& operator=(const GameApplication&) = delete;
 
+    // The program's start-up: the about window goes on screen at once, the board is built behind it and shown,
+    // and its start-up (start sound, first game, the about window as a modal window) runs as always.
+    void start();
+
     void showAbout() override;
     void showHelp() override;
     void showHint() override;
     void showHighScores() override;
 
-private:
-    Dialogs& dialogs_;
+    TTupfolino& Tupfolino();
+    TInfof& Infof();
+    THilf& Hilf();
+    Topt& opt();
+    TForm1& Form1();
 
-public:
-    const std::unique_ptr<TTupfolino> Tupfolino;
-    const std::unique_ptr<TInfof> Infof;
-    const std::unique_ptr<THilf> Hilf;
-    const std::unique_ptr<Topt> opt;
-    const std::unique_ptr<TForm1> Form1;
+private:
+    GameServices services_;
+    std::unique_ptr<TTupfolino> board_;
+    std::unique_ptr<TInfof> about_;
+    std::unique_ptr<THilf> help_;
+    std::unique_ptr<Topt> hint_;
+    std::unique_ptr<TForm1> highScores_;
 };
