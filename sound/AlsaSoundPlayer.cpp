@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <alsa/asoundlib.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <chrono>
@@ -145,6 +146,8 @@ struct AlsaSoundPlayer::Engine {
 
 void AlsaSoundPlayer::Engine::run()
 {
+    // So that a look at the game's threads tells which one plays its sounds.
+    pthread_setname_np(pthread_self(), "sound");
     static std::once_flag quietAlsa;
     std::call_once(quietAlsa, [] { snd_lib_error_set_handler(&ignoreAlsaMessage); });
     const auto hasWork = [this] { return quitting || next; };
