@@ -4,7 +4,6 @@
 #include "WaveFile.h"
 
 #include <QFileInfo>
-#include <QtEndian>
 
 #include <alsa/asoundlib.h>
 #include <pthread.h>
@@ -80,27 +79,6 @@ DeviceFormat formatOf(const PcmSound& sound)
 {
     const auto sample = sound.sample == PcmSound::Sample::Unsigned8 ? SND_PCM_FORMAT_U8 : SND_PCM_FORMAT_S16_LE;
     return {sample, sound.channels, sound.rate};
-}
-
-// Every sound card takes 16-bit stereo; the samples are turned into it only for a device that refuses their own
-// format, since ALSA's "default" converts by itself wherever it can.
-PcmSound asSigned16Stereo(const PcmSound& sound)
-{
-    PcmSound converted {PcmSound::Sample::Signed16LittleEndian, 2, sound.rate, {}};
-    const qsizetype frames = frameCount(sound);
-    converted.frames.resize(frames * converted.frameSize());
-    const auto* in = reinterpret_cast<const uchar*>(sound.frames.constData());
-    auto* out = reinterpret_cast<uchar*>(converted.frames.data());
-    for (qsizetype frame = 0; frame < frames; ++frame) {
-        for (int channel = 0; channel < 2; ++channel) {
-            const qsizetype sample = frame * sound.channels + std::min(channel, sound.channels - 1);
-            const auto value = sound.sample == PcmSound::Sample::Unsigned8
-                ? static_cast<qint16>((in[sample] - 128) * 256)
-                : qFromLittleEndian<qint16>(in + 2 * sample);
-            qToLittleEndian(value, out + 2 * (2 * frame + channel));
-        }
-    }
-    return converted;
 }
 
 // The sound layer has no one to tell about a missing sound card, and ALSA's own messages would clutter the
@@ -251,6 +229,8 @@ bool AlsaSoundPlayer::Engine::setUp(PcmSound& sound)
     close();
     if (open(formatOf(sound)))
         return true;
+    // Every sound card takes 16-bit stereo, but ALSA's "default" converts by itself wherever it can: the samples
+    // are turned into it only for a device that refuses their own format.
     const PcmSound converted = asSigned16Stereo(sound);
     if (formatOf(converted) == formatOf(sound) || !open(formatOf(converted)))
         return false;
