@@ -116,7 +116,7 @@ struct AlsaSoundPlayer::Engine {
     bool feed(const PcmSound& sound, qsizetype& written, qsizetype due);
     bool drained();
     bool setUp(PcmSound& sound);
-    bool open(const DeviceFormat& wanted);
+    bool accepts(const DeviceFormat& wanted);
     void close();
     void end(std::uint64_t id);
     void stop(std::uint64_t id);
@@ -227,30 +227,30 @@ bool AlsaSoundPlayer::Engine::setUp(PcmSound& sound)
     if (pcm != nullptr && format == formatOf(sound) && snd_pcm_drop(pcm) == 0 && snd_pcm_prepare(pcm) == 0)
         return true;
     close();
-    if (open(formatOf(sound)))
-        return true;
-    // Every sound card takes 16-bit stereo, but ALSA's "default" converts by itself wherever it can: the samples
-    // are turned into it only for a device that refuses their own format.
-    const PcmSound converted = asSigned16Stereo(sound);
-    if (formatOf(converted) == formatOf(sound) || !open(formatOf(converted)))
-        return false;
-    sound = converted;
-    return true;
-}
-
-bool AlsaSoundPlayer::Engine::open(const DeviceFormat& wanted)
-{
     // Without waiting: a device that another program holds is busy, and a busy device is silence.
     if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
         pcm = nullptr;
         return false;
     }
+    if (accepts(formatOf(sound)))
+        return true;
+    // Every sound card takes 16-bit stereo, but ALSA's "default" converts by itself wherever it can: the samples
+    // are turned into it only for a device that refuses their own format.
+    PcmSound converted = asSigned16Stereo(sound);
+    if (formatOf(converted) != formatOf(sound) && accepts(formatOf(converted))) {
+        sound = std::move(converted);
+        return true;
+    }
+    close();
+    return false;
+}
+
+bool AlsaSoundPlayer::Engine::accepts(const DeviceFormat& wanted)
+{
     if (snd_pcm_set_params(pcm, wanted.sample, SND_PCM_ACCESS_RW_INTERLEAVED, static_cast<unsigned>(wanted.channels),
                            static_cast<unsigned>(wanted.rate), 1, BufferMicroseconds)
-        < 0) {
-        close();
+        < 0)
         return false;
-    }
     format = wanted;
     return true;
 }
