@@ -38,7 +38,7 @@ constexpr milliseconds Tick {20};
 constexpr milliseconds Lead {100};
 // The device's buffer, in ALSA's microseconds: room for the lead and a late tick or two.
 constexpr unsigned BufferMicroseconds = 250'000;
-// A device that still holds samples when the sound's time is up gets this long to play them out.
+// A device whose buffering lags a sound by more than this is waited for no longer.
 constexpr milliseconds LongestDrain {500};
 
 // A bare name means the current folder, as for any file a program opens; the game's own sounds are the fallback.
@@ -112,9 +112,16 @@ struct AlsaSoundPlayer::Engine {
 
     void run();
     void playOut(Request request, std::unique_lock<std::mutex>& lock);
-    bool step(const Request& request, Clock::time_point start, qsizetype& written);
+    struct Progress {
+        Clock::time_point start = Clock::now();
+        qsizetype written = 0;
+        // How much later than handed over the device plays its samples, as it said when the first went out.
+        std::optional<milliseconds> latency;
+    };
+
+    bool step(const Request& request, Progress& progress);
     bool feed(const PcmSound& sound, qsizetype& written, qsizetype due);
-    bool drained();
+    milliseconds latencyBeyond(qsizetype written, const PcmSound& sound);
     bool setUp(PcmSound& sound);
     bool accepts(const DeviceFormat& wanted);
     void close();
@@ -157,11 +164,10 @@ void AlsaSoundPlayer::Engine::playOut(Request request, std::unique_lock<std::mut
     setUp(request.sound);
     lock.lock();
     deviceOpen = pcm != nullptr;
-    const Clock::time_point start = Clock::now();
-    qsizetype written = 0;
+    Progress progress;
     while (wanted()) {
         lock.unlock();
-        const bool over = step(request, start, written);
+        const bool over = step(request, progress);
         lock.lock();
         deviceOpen = pcm != nullptr;
         if (over) {
@@ -178,20 +184,21 @@ void AlsaSoundPlayer::Engine::playOut(Request request, std::unique_lock<std::mut
     }
 }
 
-// Hands the device what the clock says is due; true once a one-shot sound has had its time and been played out.
-bool AlsaSoundPlayer::Engine::step(const Request& request, Clock::time_point start, qsizetype& written)
+// Hands the device what the clock says is due; true once a one-shot sound has had its time and the device's
+// latency after it, so that a synchronous sound returns when it has been heard.
+bool AlsaSoundPlayer::Engine::step(const Request& request, Progress& progress)
 {
     const PcmSound& sound = request.sound;
-    const auto elapsed = std::chrono::duration_cast<milliseconds>(Clock::now() - start);
+    const auto elapsed = std::chrono::duration_cast<milliseconds>(Clock::now() - progress.start);
     if (pcm != nullptr) {
         const qsizetype due = framesIn(elapsed + Lead, sound);
         // A device that fails for good leaves the sound to run its time in silence.
-        if (!feed(sound, written, request.looping ? due : std::min(due, frameCount(sound))))
+        if (!feed(sound, progress.written, request.looping ? due : std::min(due, frameCount(sound))))
             close();
+        else if (!progress.latency && progress.written > 0)
+            progress.latency = latencyBeyond(progress.written, sound);
     }
-    if (request.looping || elapsed < sound.duration())
-        return false;
-    return pcm == nullptr || elapsed >= sound.duration() + LongestDrain || drained();
+    return !request.looping && elapsed >= sound.duration() + progress.latency.value_or(milliseconds {});
 }
 
 // False when the device cannot go on; a full buffer just waits for the next tick.
@@ -214,11 +221,14 @@ bool AlsaSoundPlayer::Engine::feed(const PcmSound& sound, qsizetype& written, qs
     return true;
 }
 
-bool AlsaSoundPlayer::Engine::drained()
+// What the device holds beyond the samples just handed over: a sound server's or a sound card's own buffering. A
+// device that cannot tell, or tells of more than a sound effect may lag, is taken at its word up to a bound.
+milliseconds AlsaSoundPlayer::Engine::latencyBeyond(qsizetype written, const PcmSound& sound)
 {
     snd_pcm_sframes_t delay = 0;
-    // A device that ran dry reports an underrun rather than a delay.
-    return snd_pcm_delay(pcm, &delay) < 0 || delay <= 0;
+    if (snd_pcm_delay(pcm, &delay) < 0 || delay <= written)
+        return {};
+    return std::min(milliseconds {(delay - written) * 1000 / sound.rate}, LongestDrain);
 }
 
 // Readies the device for the sound; false leaves no device, and the sound is silence.
