@@ -9,6 +9,11 @@
 #include "Statistik.h"
 #include "steck.h"
 
+#include <QEvent>
+
+#include <functional>
+#include <utility>
+
 namespace {
 
 void bringToFront(QWidget& window)
@@ -18,19 +23,53 @@ void bringToFront(QWidget& window)
     window.activateWindow();
 }
 
+template <class Window, class... Arguments>
+Window& built(std::unique_ptr<Window>& window, Arguments&&... arguments)
+{
+    if (!window)
+        window = std::make_unique<Window>(std::forward<Arguments>(arguments)...);
+    return *window;
+}
+
+// Runs an action once, after a window's first paint, from the event loop: by then the painted window has
+// gone to the screen, so the action cannot hold up the player's first look at it.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> action)
+        : QObject(&window)
+        , action_(std::move(action))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    // The action may run a modal window's event loop, which could delete this meanwhile.
+                    const std::function<void()> action = std::move(action_);
+                    deleteLater();
+                    action();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
 } // namespace
 
 GameApplication::GameApplication(const GameServices& services)
-    : dialogs_(services.dialogs)
+    : services_(services)
     , game_(services.random)
-    , Tupfolino(std::make_unique<TTupfolino>(game_, services.dialogs, services.sound, highScores_, *this))
-    , Infof(std::make_unique<TInfof>())
-    , Hilf(std::make_unique<THilf>())
-    , opt(std::make_unique<Topt>(services.dialogs, game_))
-    , Form1(std::make_unique<TForm1>(services.dialogs, highScores_))
-    , Statistik(std::make_unique<TStatistik>(services.dialogs))
 {
-    QObject::connect(Tupfolino.get(), &TTupfolino::symbolsShownChanged, opt.get(), &Topt::setSymbolsShown);
     // Each game counts once, when it is decided or left running with a checked row.
     QObject::connect(&game_, &GameModel::decided, [](GameModel::Outcome outcome, int row) {
         recordGame(outcome == GameModel::Outcome::Won ? GameEnd::Won : GameEnd::Lost, row);
@@ -40,27 +79,72 @@ GameApplication::GameApplication(const GameServices& services)
 
 GameApplication::~GameApplication() = default;
 
+void GameApplication::start()
+{
+    TInfof& about = Infof();
+    // Modal from its first showing, as the board's start-up will show it: that finds it on screen already.
+    about.setWindowModality(Qt::ApplicationModal);
+    about.show();
+    new AfterFirstPaint(about, [this] { Tupfolino().show(); });
+}
+
 void GameApplication::showAbout()
 {
-    dialogs_.showModal(*Infof);
+    services_.dialogs.showModal(Infof());
 }
 
 void GameApplication::showHelp()
 {
-    dialogs_.showModal(*Hilf);
+    services_.dialogs.showModal(Hilf());
 }
 
 void GameApplication::showHint()
 {
-    bringToFront(*opt);
+    bringToFront(opt());
 }
 
 void GameApplication::showHighScores()
 {
-    bringToFront(*Form1);
+    bringToFront(Form1());
 }
 
 void GameApplication::showStatistics()
 {
-    bringToFront(*Statistik);
+    bringToFront(Statistik());
+}
+
+TTupfolino& GameApplication::Tupfolino()
+{
+    return built(board_, game_, services_.dialogs, services_.sound, highScores_, *this);
+}
+
+TInfof& GameApplication::Infof()
+{
+    return built(about_);
+}
+
+THilf& GameApplication::Hilf()
+{
+    return built(help_);
+}
+
+Topt& GameApplication::opt()
+{
+    if (!hint_) {
+        TTupfolino& board = Tupfolino();
+        built(hint_, services_.dialogs, game_);
+        hint_->setSymbolsShown(board.symbolsShown());
+        QObject::connect(&board, &TTupfolino::symbolsShownChanged, hint_.get(), &Topt::setSymbolsShown);
+    }
+    return *hint_;
+}
+
+TForm1& GameApplication::Form1()
+{
+    return built(highScoresWindow_, services_.dialogs, highScores_);
+}
+
+TStatistik& GameApplication::Statistik()
+{
+    return built(statistics_, services_.dialogs);
 }

@@ -10,9 +10,9 @@ class Dialogs;
 class RandomSource;
 class SoundPlayer;
 class TForm1;
-class TStatistik;
 class THilf;
 class TInfof;
+class TStatistik;
 class Topt;
 class TTupfolino;
 
@@ -23,17 +23,22 @@ struct GameServices {
     RandomSource& random;
 };
 
-// The game and the program's five windows. The game is made first and goes last; the windows are
-// created in start-up order, held under their names for as long as this object lives, and destroyed
-// in reverse order; only the board is shown at first. The board and the hint window change the
-// game, and draw what it says has changed; the board opens the other windows through this object,
-// so no window knows another's class. The high-score list is one too, for the entry and the window.
+// The game and the program's windows. The game and the high-score list are made first and go last; the
+// windows (board, about, help, hint, high scores, then statistics) are held under their names for as long as
+// this object lives and destroyed in reverse order. Each is built when first needed, so that the player's first
+// window is not kept waiting for windows nobody sees yet. The board and the hint window change the game and draw
+// what it says has changed; the board opens the other windows through this object, so no window knows
+// another's class.
 class GameApplication : public WindowOpener {
 public:
     explicit GameApplication(const GameServices& services);
     ~GameApplication() override;
     GameApplication(const GameApplication&) = delete;
     GameApplication& operator=(const GameApplication&) = delete;
+
+    // The program's start-up: the about window goes on screen at once, the board is built behind it and shown,
+    // and its start-up (start sound, first game, the about window as a modal window) runs as always.
+    void start();
 
     void showAbout() override;
     void showHelp() override;
@@ -43,17 +48,21 @@ public:
 
     GameModel& game() { return game_; }
 
+    TTupfolino& Tupfolino();
+    TInfof& Infof();
+    THilf& Hilf();
+    Topt& opt();
+    TForm1& Form1();
+    TStatistik& Statistik();
+
 private:
-    Dialogs& dialogs_;
+    GameServices services_;
     GameModel game_;
     HighScoreList highScores_;
-
-public:
-    const std::unique_ptr<TTupfolino> Tupfolino;
-    const std::unique_ptr<TInfof> Infof;
-    const std::unique_ptr<THilf> Hilf;
-    const std::unique_ptr<Topt> opt;
-    const std::unique_ptr<TForm1> Form1;
-    // Added after the game's own five windows.
-    const std::unique_ptr<TStatistik> Statistik;
+    std::unique_ptr<TTupfolino> board_;
+    std::unique_ptr<TInfof> about_;
+    std::unique_ptr<THilf> help_;
+    std::unique_ptr<Topt> hint_;
+    std::unique_ptr<TForm1> highScoresWindow_;
+    std::unique_ptr<TStatistik> statistics_;
 };

@@ -3,7 +3,6 @@
 #include "QtDialogs.h"
 #include "Random.h"
 #include "StartupCheck.h"
-#include "steck.h"
 
 #include <QApplication>
 
@@ -21,6 +20,6 @@ int main(int argc, char* argv[])
     PlatformSoundPlayer sound;
     ClockRandom random;
     GameApplication game({dialogs, sound, random});
-    game.Tupfolino->show();
+    game.start();
     return QApplication::exec();
 }

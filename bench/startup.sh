@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Start-up benchmark: how soon the game shows its about window, how much memory it takes and
-# whether it stays quiet once the start sound is over, against a bare Qt dialog of the same size.
+# Start-up benchmark: how soon the game shows its about window, how much memory it takes, which
+# libraries it maps and whether it stays quiet once the start sound is over, against a bare Qt
+# dialog of the same size, measured in the same rounds.
 #
-# Usage: bash bench/startup.sh [RUNS]     (RUNS defaults to 5; the figures are medians)
+# Usage: bash bench/startup.sh [RUNS] [OTHER_DERIZI]
+#   RUNS          rounds, 9 unless given; the figures are medians with the minimum and maximum
+#   OTHER_DERIZI  another build of the game, say of an older commit, measured in the same rounds
 #
 # Every run happens under one private Xvfb server, with no sound server and throwaway HOME,
 # configuration and runtime folders, so a developer's high-score list and desktop are never
@@ -12,21 +15,26 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
-runs="${1:-5}"
+runs="${1:-9}"
+other="${2:-}"
 game_build="$root/build-bench/game"
 bench_build="$root/build-bench/baseline"
 results="$root/build-bench/startup-runs.txt"
 
 # The about window opens the game; Enter is typed once the 4 s start sound is surely over. The idle
 # window opens two seconds later, so that neither the board window's first paint nor the sound
-# player shutting SDL's audio down two seconds after the last sound is counted as idling.
+# player closing its device two seconds after the last sound is counted as idling.
 title="Info"
 press_ms=5000
 idle_from_ms=7000
 idle_ms=10000
 
-targets_rss_mib=30
-targets_map_ratio=1.2
+target_map_ratio=1.15
+target_rss_above_mib=2
+# Libraries a sound effect or a window on X11 has no need of; the game may map them only where the
+# bare dialog does too, that is where Qt itself wants them.
+unwanted_libraries='SDL|wayland|drm|gbm'
+
 
 work=""
 xvfb_pid=""
@@ -59,7 +67,7 @@ install_tools() {
         # shellcheck source=scripts/packages.sh
         source "$root/scripts/packages.sh"
     else
-        BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libsdl2-dev)
+        BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libasound2-dev)
         need_packages() {
             local missing=() package
             for package in "$@"; do
@@ -121,9 +129,8 @@ start_xvfb() {
 # Fills clean_env with the env(1) arguments every measured program runs under: no sound server to
 # find (a dead PulseAudio address also stops libpulse from spawning one), fresh HOME and XDG
 # folders, the X11 platform. With "alsa-null" as SOUND, ALSA offers a device that swallows the
-# samples: a desktop with a sound card but no sound server, where SDL keeps its ALSA driver
-# instead of the dummy one. That device does not pace playback, so SDL's audio thread spins while
-# the start sound plays: only the idle and memory figures are taken from those runs.
+# samples at once: a desktop with a sound card but no sound server. Only the idle and memory
+# figures are taken from those runs.
 # An array rather than a wrapper function, so that $! is the program itself.
 prepare_session() {
     local sound="$1" session
@@ -132,7 +139,7 @@ prepare_session() {
     if [ "$sound" = alsa-null ]; then
         echo 'pcm.!default { type null }' >"$session/.asoundrc"
     fi
-    clean_env=(-u PIPEWIRE_REMOTE -u SDL_AUDIODRIVER -u AUDIODEV -u ALSA_CONFIG_PATH -u QT_DEBUG_PLUGINS
+    clean_env=(-u PIPEWIRE_REMOTE -u AUDIODEV -u ALSA_CONFIG_PATH -u QT_DEBUG_PLUGINS
         -u DBUS_SESSION_BUS_ADDRESS HOME="$session" PULSE_SERVER="unix:$session/runtime/no-sound-server"
         XDG_RUNTIME_DIR="$session/runtime" XDG_CONFIG_HOME="$session/config" QT_QPA_PLATFORM=xcb)
 }
@@ -154,19 +161,34 @@ measure() {
     sed "s/^/$label /" "$output"
 }
 
-# Median of the values of one key for one label in the results file.
-median() {
+# Median, minimum and maximum of the values of one key for one label in the results file, as
+# "median min max".
+stats() {
     local label="$1" key="$2"
     awk -v label="$label" -v key="$key" '
-        $1 == label { split($2, pair, "="); if (pair[1] == key) values[n++] = pair[2] }
+        $1 == label { split($2, pair, "="); if (pair[1] == key) values[n++] = pair[2] + 0 }
         END {
-            if (n == 0) { print "n/a"; exit }
+            if (n == 0) { print "n/a n/a n/a"; exit }
             for (i = 1; i < n; i++)
-                for (j = i; j > 0 && values[j - 1] + 0 > values[j] + 0; j--) {
+                for (j = i; j > 0 && values[j - 1] > values[j]; j--) {
                     swap = values[j]; values[j] = values[j - 1]; values[j - 1] = swap
                 }
-            if (n % 2) print values[(n - 1) / 2]; else print (values[n / 2 - 1] + values[n / 2]) / 2
+            median = n % 2 ? values[(n - 1) / 2] : (values[n / 2 - 1] + values[n / 2]) / 2
+            print median, values[0], values[n - 1]
         }' "$results"
+}
+
+median() {
+    stats "$1" "$2" | cut -d' ' -f1
+}
+
+# "median (min–max)" of one key, optionally scaled: mib turns KiB into MiB.
+cell() {
+    local label="$1" key="$2" scale="${3:-1}"
+    [ "$scale" = mib ] && scale=1024
+    stats "$label" "$key" | awk -v scale="$scale" '{
+        if ($1 == "n/a") { print "-"; exit }
+        printf "%.1f (%.1f-%.1f)", $1 / scale, $2 / scale, $3 / scale }'
 }
 
 # The value of one key in the last run of one label, for the lines that describe rather than measure.
@@ -188,56 +210,74 @@ verdict() {
     fi
 }
 
-mib() {
-    awk -v kib="$1" 'BEGIN { printf "%.1f", kib / 1024 }'
+ratio() {
+    awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'
 }
 
-# The game's player falls back to SDL's "dummy" driver when the default one opens no device.
-sound_report() {
-    local none alsa
-    prepare_session none
-    none="$(env "${clean_env[@]}" "$bench_build/audiodriver" 2>/dev/null)"
-    prepare_session alsa-null
-    alsa="$(env "${clean_env[@]}" "$bench_build/audiodriver" 2>/dev/null)"
-    echo "Sound, no sound server, no sound card: $none"
-    if [[ "$none" == *"opens no output device"* || "$none" == "no SDL audio driver"* ]]; then
-        echo "    so the game plays its start sound into SDL's silent, real-time \"dummy\" driver"
-    fi
-    echo "Sound, no sound server, ALSA null device (rows marked ALSA): $alsa"
+# The unwanted libraries a program mapped in its last run, one a line.
+unwanted() {
+    last_value "$1" library_names | tr ',' '\n' | grep -E "$unwanted_libraries" || true
+}
+
+# One row: a figure for the game, the other build when there is one, and the baseline.
+row() {
+    local title="$1" label_key="$2" scale="${3:-1}" line
+    line="$(printf '%-38s %-22s' "$title" "$(cell game "$label_key" "$scale")")"
+    [ -n "$other" ] && line+="$(printf ' %-22s' "$(cell other "$label_key" "$scale")")"
+    printf '%s %-22s\n' "$line" "$(cell bare "$label_key" "$scale")"
+}
+
+# The game's figure against the baseline's, with the target.
+ratio_line() {
+    local name="$1" key="$2" game_ratio
+    game_ratio="$(ratio "$(median game "$key")" "$(median bare "$key")")"
+    local line="    $name, game/baseline: $game_ratio"
+    [ -n "$other" ] && line+=", other/baseline: $(ratio "$(median other "$key")" "$(median bare "$key")")"
+    echo "$line"
 }
 
 report() {
-    local map_game map_bare paint_game paint_bare rss_game rss_bare cpu_game cpu_bare cpu_alsa ratio
-    map_game="$(median game map_ms)"
-    map_bare="$(median bare map_ms)"
-    paint_game="$(median game paint_ms)"
-    paint_bare="$(median bare paint_ms)"
-    rss_game="$(mib "$(median game peak_rss_kib)")"
-    rss_bare="$(mib "$(median bare peak_rss_kib)")"
-    cpu_game="$(median game idle_cpu_ms)"
-    cpu_bare="$(median bare idle_cpu_ms)"
-    cpu_alsa="$(median game-alsa idle_cpu_ms)"
-    ratio="$(awk -v a="$map_game" -v b="$map_bare" 'BEGIN { printf "%.2f", a / b }')"
+    local map_ratio rss_above extra_game header
+    map_ratio="$(ratio "$(median game map_ms)" "$(median bare map_ms)")"
+    rss_above="$(awk -v a="$(median game peak_rss_kib)" -v b="$(median bare peak_rss_kib)" \
+        'BEGIN { printf "%.1f", (a - b) / 1024 }')"
+    extra_game="$(comm -23 <(unwanted game | sort) <(unwanted bare | sort) | paste -sd ' ')"
 
     echo
-    echo "Start-up of derizi against a bare Qt dialog: medians of $runs runs each, Xvfb $DISPLAY"
-    sound_report
+    echo "Start-up of derizi against a bare Qt dialog: median (min-max) of $runs runs each, Xvfb $DISPLAY"
+    [ -n "$other" ] && echo "other: $other"
+    echo "Sound: no sound server and no sound card, so ALSA opens no device; rows marked ALSA give it a device"
+    echo "that swallows the samples."
     echo
-    printf '%-44s %10s %10s  %s\n' "figure" "game" "baseline" "target"
-    printf '%-44s %10s %10s  %s\n' "exec to \"Info\" mapped (ms)" "$map_game" "$map_bare" \
-        "game/baseline $ratio <= $targets_map_ratio: $(verdict "$ratio" "$targets_map_ratio")"
-    printf '%-44s %10s %10s\n' "exec to first pixels of \"Info\" (ms)" "$paint_game" "$paint_bare"
-    printf '%-44s %10s %10s  %s\n' "peak RSS, VmHWM (MiB)" "$rss_game" "$rss_bare" \
-        "game <= $targets_rss_mib MiB: $(verdict "$rss_game" "$targets_rss_mib")"
-    printf '%-44s %10s %10s  %s\n' "CPU while idle, $((idle_ms / 1000)) s after the sound (ms)" "$cpu_game" "$cpu_bare" \
-        "game 0 ms: $(verdict "$cpu_game" 0)"
-    printf '%-44s %10s %10s\n' "wake-ups while idle (context switches)" \
-        "$(median game idle_context_switches)" "$(median bare idle_context_switches)"
-    printf '%-44s %10s %10s  %s\n' "ALSA: CPU while idle (ms)" "$cpu_alsa" "-" "game 0 ms: $(verdict "$cpu_alsa" 0)"
-    printf '%-44s %10s %10s\n' "ALSA: wake-ups while idle (context switches)" \
-        "$(median game-alsa idle_context_switches)" "-"
-    printf '%-44s %10s %10s\n' "ALSA: peak RSS, VmHWM (MiB)" "$(mib "$(median game-alsa peak_rss_kib)")" "-"
+    header="$(printf '%-38s %-22s' figure game)"
+    [ -n "$other" ] && header+="$(printf ' %-22s' other)"
+    printf '%s %-22s\n' "$header" baseline
+    row "exec to \"Info\" mapped (ms)" map_ms
+    row "exec to first pixels of \"Info\" (ms)" paint_ms
+    row "peak RSS, VmHWM (MiB)" peak_rss_kib mib
+    row "RSS at first pixels of \"Info\" (MiB)" rss_at_paint_kib mib
+    row "CPU while idle, $((idle_ms / 1000)) s after the sound (ms)" idle_cpu_ms
+    row "wake-ups while idle (context switches)" idle_context_switches
+    row "shared libraries mapped" libraries
+    printf '%-38s %-22s\n' "ALSA: CPU while idle (ms)" "$(cell game-alsa idle_cpu_ms)"
+    printf '%-38s %-22s\n' "ALSA: wake-ups while idle" "$(cell game-alsa idle_context_switches)"
+    printf '%-38s %-22s\n' "ALSA: peak RSS, VmHWM (MiB)" "$(cell game-alsa peak_rss_kib mib)"
     echo
+    ratio_line "mapped" map_ms
+    ratio_line "first pixels" paint_ms
+    echo
+    echo "Targets:"
+    echo "    mapped within $target_map_ratio x the baseline: $map_ratio, $(verdict "$map_ratio" "$target_map_ratio")"
+    echo "    peak RSS within $target_rss_above_mib MiB of the baseline: $rss_above MiB above," \
+        "$(verdict "$rss_above" "$target_rss_above_mib")"
+    echo "    no CPU while idle: $(median game idle_cpu_ms) ms, $(verdict "$(median game idle_cpu_ms)" 0);" \
+        "with an ALSA device: $(median game-alsa idle_cpu_ms) ms, $(verdict "$(median game-alsa idle_cpu_ms)" 0)"
+    echo "    no $unwanted_libraries library the baseline does without: ${extra_game:-none}," \
+        "$([ -z "$extra_game" ] && echo met || echo missed)"
+    echo
+    echo "Libraries the game maps and the baseline does not (last run):" \
+        "$(comm -23 <(last_value game library_names | tr ',' '\n' | sort) \
+            <(last_value bare library_names | tr ',' '\n' | sort) | paste -sd ' ')"
     echo "Enter closed the game's about window in $(count_where game '^enter_closed_window=yes') of $runs runs;" \
         "windows mapped after it (last run): $(last_value game windows_mapped_later)"
     echo "Game threads at first paint (last run): $(last_value game threads_at_paint)"
@@ -248,6 +288,7 @@ report() {
 
 main() {
     [[ "$runs" =~ ^[1-9][0-9]*$ ]] || fail "RUNS must be a positive whole number, not '$runs'"
+    [ -z "$other" ] || [ -x "$other" ] || fail "OTHER_DERIZI is not a program: $other"
     install_tools
     build "$root" "$game_build" --target derizi
     build "$root/bench" "$bench_build"
@@ -257,9 +298,10 @@ main() {
     local run
     # Alternating the programs spreads any drift of the machine evenly over all of them.
     for run in $(seq 1 "$runs"); do
-        echo "run $run of $runs: game, baseline, game with ALSA (about $(((idle_from_ms + idle_ms) * 3 / 1000)) s)" >&2
+        echo "run $run of $runs: game, ${other:+other build, }baseline, game with ALSA" >&2
         {
             measure game none "$game_build/bin/derizi"
+            [ -z "$other" ] || measure other none "$other"
             measure bare none "$bench_build/bare"
             measure game-alsa alsa-null "$game_build/bin/derizi"
         } >>"$results"

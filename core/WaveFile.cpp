@@ -100,3 +100,23 @@ std::optional<PcmSound> parseWave(QByteArrayView file)
     }
     return std::nullopt;
 }
+
+PcmSound asSigned16Stereo(const PcmSound& sound)
+{
+    PcmSound converted {PcmSound::Sample::Signed16LittleEndian, 2, sound.rate, {}};
+    const qsizetype frames = sound.frames.size() / sound.frameSize();
+    converted.frames.resize(frames * converted.frameSize());
+    const auto* in = reinterpret_cast<const uchar*>(sound.frames.constData());
+    auto* out = reinterpret_cast<uchar*>(converted.frames.data());
+    for (qsizetype frame = 0; frame < frames; ++frame) {
+        for (int channel = 0; channel < 2; ++channel) {
+            const qsizetype sample = frame * sound.channels + std::min(channel, sound.channels - 1);
+            // 8-bit samples are unsigned around 128.
+            const auto value = sound.sample == PcmSound::Sample::Unsigned8
+                ? static_cast<qint16>((in[sample] - 128) * 256)
+                : qFromLittleEndian<qint16>(in + 2 * sample);
+            qToLittleEndian(value, out + 2 * (2 * frame + channel));
+        }
+    }
+    return converted;
+}

@@ -5,7 +5,7 @@
 # after its prefix was moved, plays its Start.wav; the menu entry and the AppStream metadata pass their
 # validators; and the start-up answers (--version, --help, no display, no usable Qt platform plugin)
 # come in German with the right exit status. Needs no display and no sound card: Qt draws offscreen and
-# SDL's disk driver writes the samples to a file. Called by scripts/test.sh.
+# ALSA's default device writes the samples to a file. Called by scripts/test.sh.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/packages.sh"

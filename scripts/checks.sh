@@ -30,15 +30,16 @@ fail() {
 # Usage: check_start_sound NAME command...
 # The start sound loops until the about window, shown modally at start-up, is closed, so the game is
 # still running when timeout ends it. Found and played, Start.wav leaves samples that are not all zero.
-# Qt draws offscreen and SDL's disk driver writes the samples to a file: no display, no sound card.
+# Qt draws offscreen and ALSA's default device, set up in a throwaway HOME, is a file that receives the
+# samples: no display, no sound card.
 check_start_sound() {
     local name="$1" played="$work/played.raw" status=0
     shift
     rm -f "$played"
-    mkdir -p "$work/elsewhere" "$work/config" && mkdir -p -m 700 "$work/runtime"
-    (cd "$work/elsewhere" && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=disk \
-        SDL_DISKAUDIOFILE="$played" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
-        timeout 3 "$@" >/dev/null 2>&1) || status=$?
+    mkdir -p "$work/elsewhere" "$work/config" "$work/home" && mkdir -p -m 700 "$work/runtime"
+    echo "pcm.!default { type file slave.pcm \"null\" file \"$played\" format \"raw\" }" >"$work/home/.asoundrc"
+    (cd "$work/elsewhere" && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen HOME="$work/home" \
+        XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" timeout 3 "$@" >/dev/null 2>&1) || status=$?
     if [ "$status" -ne 124 ]; then
         fail "$name: the game ended by itself with status $status instead of running"
     elif [ ! -s "$played" ]; then

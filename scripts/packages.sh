@@ -14,7 +14,7 @@ need_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libsdl2-dev fonts-liberation)
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libasound2-dev fonts-liberation)
 # What the test command needs beyond the build: the formatter whose rules .clang-format holds, and the
 # validators of the menu entry and the AppStream metadata.
 TEST_PACKAGES=(clang-format desktop-file-utils appstream)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SdlSoundPlayer.h"
+#include "AlsaSoundPlayer.h"
 
 // The player the game plays its cues through on this platform.
-using PlatformSoundPlayer = SdlSoundPlayer;
+using PlatformSoundPlayer = AlsaSoundPlayer;

@@ -8,6 +8,37 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+namespace {
+
+// Calls back on every event of one type that reaches an object, and lets the event through.
+class EventWatch : public QObject {
+public:
+    EventWatch(QObject& watched, QEvent::Type type, std::function<void()> seen)
+        : type_(type)
+        , seen_(std::move(seen))
+    {
+        watched.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type_)
+            seen_();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> seen_;
+};
+
+} // namespace
+
 class TestBoard : public QObject {
     Q_OBJECT
 private slots:
@@ -30,7 +61,35 @@ private slots:
         QCOMPARE(captionWhileAboutOpen, QStringLiteral("Aktuelle Zeile: 1"));
         QVERIFY(!boardOnScreenWhileAboutOpen);
         QCOMPARE(game.code(), (Row {clFuchsia, clLime, clYellow, clBlue}));
-        QVERIFY(!app.Infof->isVisible() && !app.Hilf->isVisible() && !app.opt->isVisible() && !app.Form1->isVisible());
+        QVERIFY(!app.Infof().isVisible() && !app.Hilf().isVisible() && !app.opt().isVisible()
+                && !app.Form1().isVisible());
+    }
+
+    // The program puts the about window on screen before it builds the board, the costliest window, behind it;
+    // the board's start-up then runs as always and finds the about window already showing.
+    void programStartShowsAboutWindowBeforeBuildingBoard()
+    {
+        Game game;
+        GameApplication& app = game.create();
+        std::optional<bool> boardBuiltAtFirstPaint;
+        const EventWatch firstPaint(app.Infof(), QEvent::Paint, [&] {
+            if (!boardBuiltAtFirstPaint)
+                boardBuiltAtFirstPaint = std::ranges::any_of(QApplication::topLevelWidgets(), [](QWidget* window) {
+                    return qobject_cast<TTupfolino*>(window) != nullptr;
+                });
+        });
+        bool aboutOnScreenWhenShownModally = false;
+        game.dialogs.onShowModal = [&](QDialog& window) { aboutOnScreenWhenShownModally = window.isVisible(); };
+        app.start();
+
+        QTRY_COMPARE(game.journal,
+                     (QStringList {QStringLiteral("sound loop: ") + SoundFolder() + QStringLiteral("Start.wav"),
+                                   QStringLiteral("modal: Infof")}));
+        QCOMPARE(boardBuiltAtFirstPaint, false);
+        QVERIFY(aboutOnScreenWhenShownModally);
+        QCOMPARE(app.Infof().windowModality(), Qt::ApplicationModal);
+        QVERIFY(game.board().isVisible());
+        QCOMPARE(game.caption(), QStringLiteral("Aktuelle Zeile: 1"));
     }
 
     void timerEndsStartSoundOnce()
@@ -268,7 +327,7 @@ private slots:
         QVERIFY(game.board().symbolsShown());
         QCOMPARE(game.store().list(), QStringList {QStringLiteral("Anna}5")});
 
-        game.create().Tupfolino->show();
+        game.create().Tupfolino().show();
         QVERIFY(game.board().symbolsShown());
         QVERIFY(game.journal.filter(QStringLiteral("error")).isEmpty());
     }

@@ -1,4 +1,4 @@
-#include "SdlSoundPlayer.h"
+#include "AlsaSoundPlayer.h"
 #include "SpecialFiles.h"
 #include "WaveBuilder.h"
 
@@ -9,9 +9,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
-#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -26,12 +25,19 @@ constexpr int Rate = 22050;
 // sound it is measured against, yet loose enough for a sanitizer build sharing the processor with other tests.
 constexpr qint64 AtOnce = 1000;
 
-// A buzz without a single zero sample, so that silence on the device never passes for the sound.
-QList<qint16> buzz(int milliseconds)
+// The device may take what is due a little ahead of the clock, and the player notices a stop a tick late.
+constexpr qint64 AheadOfTheClock = 250;
+
+// A buzz without a single zero sample, so that silence never passes for a sound. The second voice keeps to
+// negative samples, so that where one sound gives way to the other shows in what the device got.
+enum class Voice { First, Second };
+
+QList<qint16> buzz(int milliseconds, Voice voice = Voice::First)
 {
     QList<qint16> samples(Rate * milliseconds / 1000);
+    const int sign = voice == Voice::First ? 1 : -1;
     for (qsizetype i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<qint16>(1000 + i * 7919 % 5000);
+        samples[i] = static_cast<qint16>(sign * (1000 + i * 7919 % 5000));
     return samples;
 }
 
@@ -51,58 +57,73 @@ qint64 millisecondsFor(const std::function<void()>& action)
     return clock.elapsed();
 }
 
-// SDL's disk driver writes what the sound card would get into a file, in real time.
-class DiskOutput {
-public:
-    explicit DiskOutput(const QString& path)
-        : previousDriver(qgetenv("SDL_AUDIODRIVER"))
-    {
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(path));
-    }
-    ~DiskOutput()
-    {
-        if (previousDriver.isNull())
-            qunsetenv("SDL_AUDIODRIVER");
-        else
-            qputenv("SDL_AUDIODRIVER", previousDriver);
-        qunsetenv("SDL_DISKAUDIOFILE");
-    }
-    DiskOutput(const DiskOutput&) = delete;
-    DiskOutput& operator=(const DiskOutput&) = delete;
-
-private:
-    QByteArray previousDriver;
-};
-
-struct Played {
-    qsizetype samples = 0; // of the clip, repeated without a gap, after the device's leading silence
-    bool onlySilenceAfter = false;
-};
-
-Played analyse(const QString& rawPath, const QList<qint16>& clip)
+qint64 millisecondsOf(qsizetype samples)
 {
-    QFile file(rawPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    const auto* output = reinterpret_cast<const qint16*>(bytes.constData());
-    const qsizetype count = bytes.size() / 2;
-    qsizetype start = 0;
-    while (start < count && output[start] == 0)
-        ++start;
-    qsizetype end = start;
-    while (end < count && output[end] == clip[(end - start) % clip.size()])
-        ++end;
-    return {end - start, std::all_of(output + end, output + count, [](qint16 sample) { return sample == 0; })};
+    return samples * 1000 / Rate;
 }
 
+// ALSA's default device made a file that receives what a sound card would get, as the player hands it over.
+// Its configuration lives in a throwaway HOME, so the tests need no sound card and never read the user's own.
+class FileDevice {
+public:
+    explicit FileDevice(const QString& folder)
+        : output(folder + u"/played.raw"_s)
+    {
+        const QString home = folder + u"/home"_s;
+        QFile config(home + u"/.asoundrc"_s);
+        const QByteArray text =
+            "pcm.!default { type file slave.pcm \"null\" file \"" + QFile::encodeName(output) + "\" format \"raw\" }\n";
+        if (!QDir().mkpath(home) || !config.open(QIODevice::WriteOnly) || config.write(text) != text.size())
+            qFatal("cannot write %s", qPrintable(config.fileName()));
+        qputenv("HOME", QFile::encodeName(home));
+    }
+
+    // Each opening of the device starts the file afresh; this forgets what an earlier test left.
+    void clear() const { QFile::remove(output); }
+
+    // A folder where the file should go: the device cannot be opened, as on a machine without sound.
+    bool unplug() const
+    {
+        QFile::remove(output);
+        return QDir().mkpath(output);
+    }
+    bool plugIn() const { return QDir().rmdir(output); }
+
+    QList<qint16> samples() const
+    {
+        QFile file(output);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray bytes = file.readAll();
+        QList<qint16> samples(bytes.size() / 2);
+        std::memcpy(samples.data(), bytes.constData(), static_cast<std::size_t>(samples.size()) * 2);
+        return samples;
+    }
+
+    const QString output;
+};
+
+// How many samples from `from` on repeat `clip` from its start, without a gap.
+qsizetype runOf(const QList<qint16>& samples, qsizetype from, const QList<qint16>& clip)
+{
+    qsizetype end = from;
+    while (end < samples.size() && samples[end] == clip[(end - from) % clip.size()])
+        ++end;
+    return end - from;
+}
+
+// What follows the first sound in a row of the modes table.
+enum class Then { Nothing, EmptySynchronous, Click };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Then)
 
 class TestSound : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder;
+    std::optional<FileDevice> device;
 
     QString write(const QString& name, const QByteArray& bytes)
     {
@@ -116,147 +137,143 @@ class TestSound : public QObject {
     QString tone(const QString& name, int milliseconds) { return write(name, wav(buzz(milliseconds))); }
 
 private slots:
-    void initTestCase() { QVERIFY(folder.isValid()); }
-
-    void synchronousPlay_data()
+    void initTestCase()
     {
+        QVERIFY(folder.isValid());
+        device.emplace(folder.path());
+    }
+
+    void init() { device->clear(); }
+
+    void modes_data()
+    {
+        QTest::addColumn<Mode>("mode");
         QTest::addColumn<int>("length");
-        QTest::addColumn<qint64>("atLeast");
-        QTest::addColumn<bool>("whole");
+        QTest::addColumn<Then>("then");
+        QTest::addColumn<int>("after"); // ms after the first call returned
+        QTest::addColumn<qint64>("callAtLeast");
+        QTest::addColumn<qint64>("callBelow");
+        QTest::addColumn<qint64>("lastsAtLeast"); // ms from the first call until the player is quiet
+        QTest::addColumn<qint64>("heardAtLeast"); // ms of the first sound the device got
+        QTest::addColumn<qint64>("heardAtMost");
         // The board changes a circle only after its click, so the whole click must be out before play() returns.
-        QTest::newRow("returns after the whole clip") << 300 << qint64 {250} << true;
-        // A long file as the click sound froze the board for as long as it lasted; now the wait ends, and so does the
-        // sound. The game's own sounds, two seconds at most, still play whole.
-        QTest::newRow("a long sound is cut off") << 10000 << qint64 {2000} << false;
+        QTest::newRow("synchronous") << Mode::Synchronous << 300 << Then::Nothing << 0 << qint64 {250} << 5 * AtOnce
+                                     << qint64 {250} << qint64 {300} << qint64 {300};
+        // A long file as the click sound froze the board for as long as it lasted; now the wait ends, and so does
+        // the sound. The game's own sounds, two seconds at most, still play whole.
+        QTest::newRow("synchronous, cut off") << Mode::Synchronous << 10000 << Then::Nothing << 0 << qint64 {2900}
+                                              << 5 * AtOnce << qint64 {2900} << qint64 {2800} << qint64 {3500};
+        QTest::newRow("asynchronous") << Mode::Asynchronous << 1000 << Then::Nothing << 0 << qint64 {0} << AtOnce
+                                      << qint64 {950} << qint64 {1000} << qint64 {1000};
+        // The start sound must loop without a gap at the seam and fall silent as soon as the game asks.
+        QTest::newRow("looping, then stopped") << Mode::Looping << 300 << Then::EmptySynchronous << 800 << qint64 {0}
+                                               << AtOnce << qint64 {0} << qint64 {600} << 5 * AtOnce;
+        QTest::newRow("asynchronous, stopped") << Mode::Asynchronous << 3000 << Then::EmptySynchronous << 500
+                                               << qint64 {0} << AtOnce << qint64 {0} << qint64 {400} << 2 * AtOnce;
+        QTest::newRow("looping, replaced by a click") << Mode::Looping << 3000 << Then::Click << 300 << qint64 {0}
+                                                      << AtOnce << qint64 {250} << qint64 {200} << 2 * AtOnce;
     }
 
-    void synchronousPlay()
+    // Checked against what the device got: the first sound from its start, repeated without a gap when it loops,
+    // then the click whole if one replaced it, and nothing after.
+    void modes()
     {
+        QFETCH(Mode, mode);
         QFETCH(int, length);
-        QFETCH(qint64, atLeast);
-        QFETCH(bool, whole);
-        const QList<qint16> clip = buzz(length);
-        const QString sound = write(u"sync.wav"_s, wav(clip));
-        const QString raw = folder.filePath(u"sync.raw"_s);
-        qint64 waited = 0;
-        {
-            const DiskOutput output(raw);
-            SdlSoundPlayer player;
-            waited = millisecondsFor([&] { player.play(sound, Mode::Synchronous); });
-            QVERIFY(!player.isPlaying());
-            QTest::qWait(500);
-        }
-        QCOMPARE_GE(waited, atLeast);
-        QCOMPARE_LT(waited, 5 * AtOnce);
-        const Played played = analyse(raw, clip);
-        QCOMPARE(played.samples == clip.size(), whole);
-        QVERIFY(played.onlySilenceAfter);
-        QCOMPARE_LE(played.samples * 1000 / Rate, waited + 250);
-    }
-
-    void asynchronousReturnsAtOnceAndPlaysOn()
-    {
-        SdlSoundPlayer player;
-        const QString sound = tone(u"async.wav"_s, 2 * AtOnce);
+        QFETCH(Then, then);
+        QFETCH(int, after);
+        QFETCH(qint64, callAtLeast);
+        QFETCH(qint64, callBelow);
+        QFETCH(qint64, lastsAtLeast);
+        QFETCH(qint64, heardAtLeast);
+        QFETCH(qint64, heardAtMost);
+        const QList<qint16> first = buzz(length);
+        const QList<qint16> click = buzz(300, Voice::Second);
+        const QString firstPath = write(u"first.wav"_s, wav(first));
+        const QString clickPath = write(u"click.wav"_s, wav(click));
         QElapsedTimer clock;
-        clock.start();
-        player.play(sound, Mode::Asynchronous);
-        QCOMPARE_LT(clock.elapsed(), AtOnce);
-        QVERIFY(player.isPlaying());
-        QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 6 * AtOnce);
-        QCOMPARE_GE(clock.elapsed(), 2 * AtOnce - 50);
-    }
-
-    // The start sound must loop without a gap at the seam and fall silent as soon as the game asks.
-    void loopRepeatsSeamlesslyUntilEmptyRequest()
-    {
-        const QList<qint16> clip = buzz(300);
-        const QString sound = write(u"loop.wav"_s, wav(clip));
-        const QString raw = folder.filePath(u"loop.raw"_s);
-        QElapsedTimer clock;
-        qint64 stoppedAfter = 0;
+        qint64 quietAfter = 0;
         {
-            const DiskOutput output(raw);
-            SdlSoundPlayer player;
+            AlsaSoundPlayer player;
             clock.start();
-            player.play(sound, Mode::Looping);
-            QCOMPARE_LT(clock.elapsed(), AtOnce);
-            QTest::qWait(800);
-            QVERIFY(player.isPlaying());
-            QCOMPARE_LT(millisecondsFor([&] { player.play({}, Mode::Synchronous); }), AtOnce);
-            stoppedAfter = clock.elapsed();
-            QVERIFY(!player.isPlaying());
+            const qint64 call = millisecondsFor([&] { player.play(firstPath, mode); });
+            QCOMPARE_GE(call, callAtLeast);
+            QCOMPARE_LT(call, callBelow);
+            QCOMPARE(player.isPlaying(), mode != Mode::Synchronous);
+            if (then == Then::Nothing) {
+                QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 6 * AtOnce);
+            } else {
+                QTest::qWait(after);
+                QVERIFY(player.isPlaying());
+                const qint64 second = millisecondsFor(
+                    [&] { player.play(then == Then::Click ? clickPath : QString(), Mode::Synchronous); });
+                QCOMPARE_GE(second, then == Then::Click ? 250 : 0);
+                QCOMPARE_LT(second, then == Then::Click ? 2 * AtOnce : AtOnce);
+                QVERIFY(!player.isPlaying());
+            }
+            quietAfter = clock.elapsed();
+            QCOMPARE_GE(quietAfter, lastsAtLeast);
+            // Nothing may follow, not even after the device was idle for a while.
             QTest::qWait(400);
         }
-        const Played played = analyse(raw, clip);
-        QCOMPARE_GE(played.samples, 2 * clip.size());
-        QVERIFY(played.onlySilenceAfter);
-        // The device runs in real time, so what it took after the stop is at most a buffer or two.
-        QCOMPARE_LE(played.samples * 1000 / Rate, stoppedAfter + 250);
+        const QList<qint16> heard = device->samples();
+        const qsizetype firstHeard = runOf(heard, 0, first);
+        QCOMPARE_GE(millisecondsOf(firstHeard), heardAtLeast);
+        QCOMPARE_LE(millisecondsOf(firstHeard), heardAtMost);
+        const qsizetype clickHeard = then == Then::Click ? runOf(heard, firstHeard, click) : 0;
+        QCOMPARE(clickHeard, then == Then::Click ? click.size() : 0);
+        QCOMPARE(heard.size(), firstHeard + clickHeard);
+        // The device runs in real time, so what it took after the player fell quiet is at most the lead.
+        QCOMPARE_LE(millisecondsOf(heard.size()), quietAfter + AheadOfTheClock);
     }
 
-    void newRequestEndsPlayingSound_data()
-    {
-        QTest::addColumn<Mode>("earlier");
-        QTest::newRow("asynchronous") << Mode::Asynchronous;
-        QTest::newRow("looping") << Mode::Looping;
-    }
-
-    void newRequestEndsPlayingSound()
-    {
-        QFETCH(Mode, earlier);
-        SdlSoundPlayer player;
-        player.play(tone(u"long.wav"_s, 3000), earlier);
-        QTest::qWait(100);
-        const qint64 waited = millisecondsFor([&] { player.play(tone(u"short.wav"_s, 300), Mode::Synchronous); });
-        QCOMPARE_GE(waited, 250);
-        QCOMPARE_LT(waited, 2000);
-        QVERIFY(!player.isPlaying());
-    }
-
-    void unplayableFileReturnsAtOnce_data()
+    void silentFiles_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::addColumn<Mode>("mode");
         const QByteArray valid = wav(buzz(300));
-        const QString folderPath = folder.filePath(u"folder.wav"_s);
-        QVERIFY(QDir().mkpath(folderPath));
-        QTest::newRow("missing") << folder.filePath(u"missing.wav"_s) << Mode::Synchronous;
-        QTest::newRow("garbage") << write(u"garbage.wav"_s, QByteArray(4000, 'Z')) << Mode::Synchronous;
-        QTest::newRow("truncated header") << write(u"truncated.wav"_s, valid.left(30)) << Mode::Looping;
-        QTest::newRow("no audio, synchronous") << write(u"empty-sync.wav"_s, wav({})) << Mode::Synchronous;
-        QTest::newRow("no audio, looping") << write(u"empty-loop.wav"_s, wav({})) << Mode::Looping;
-        QTest::newRow("folder") << folderPath << Mode::Asynchronous;
+        QTest::newRow("missing") << folder.filePath(u"missing.wav"_s);
+        QTest::newRow("garbage") << write(u"garbage.wav"_s, QByteArray(4000, 'Z'));
+        QTest::newRow("truncated header") << write(u"truncated.wav"_s, valid.left(30));
+        QTest::newRow("no audio") << write(u"empty.wav"_s, wav({}));
         // Even a well-formed file is refused beyond the size cap, so that reading it cannot hold up the board.
         const QByteArray huge = riff(pcmFormat(1, Rate, 16) + chunk("data", QByteArray(17 << 20, '\x10')));
-        QTest::newRow("over 16 MiB") << write(u"huge.wav"_s, huge) << Mode::Asynchronous;
+        QTest::newRow("over 16 MiB") << write(u"huge.wav"_s, huge);
+        // A pipe as a sound file held up the start for good: opening it waited for a writer.
+        for (const auto& [tag, special] : {std::pair {"pipe", SpecialFile::Pipe},
+                                           {"link to a pipe", SpecialFile::LinkToPipe},
+                                           {"link to a device", SpecialFile::LinkToDevice},
+                                           {"folder", SpecialFile::Folder},
+                                           {"link to a folder", SpecialFile::LinkToFolder}}) {
+            const QString path = folder.filePath(QString::fromLatin1(tag) + u".wav"_s);
+            QVERIFY(makeSpecialFile(special, path));
+            QTest::newRow(tag) << path;
+        }
     }
 
     // A broken file must neither hold up the game nor leave the previous sound running.
-    void unplayableFileReturnsAtOnce()
+    void silentFiles()
     {
         QFETCH(QString, path);
-        QFETCH(Mode, mode);
-        SdlSoundPlayer player;
-        player.play(tone(u"background.wav"_s, 3000), Mode::Looping);
-        QCOMPARE_LT(millisecondsFor([&] { player.play(path, mode); }), AtOnce);
-        QVERIFY(!player.isPlaying());
-    }
-
-    void specialFileReturnsAtOnce_data() { addSpecialFileRows(); }
-
-    // A pipe as a sound file held up the start for good: opening it waited for a writer.
-    void specialFileReturnsAtOnce()
-    {
-        QFETCH(SpecialFile, special);
-        const QString path = folder.filePath(QString::fromLatin1(QTest::currentDataTag()) + u".wav"_s);
-        QVERIFY(makeSpecialFile(special, path));
         const PipeWatchdog watchdog(path, std::chrono::milliseconds {AtOnce});
-        SdlSoundPlayer player;
-        for (const Mode mode : {Mode::Looping, Mode::Synchronous}) {
-            QCOMPARE_LT(millisecondsFor([&] { player.play(path, mode); }), AtOnce);
-            QVERIFY(!player.isPlaying());
+        const QList<qint16> background = buzz(3000);
+        const QString backgroundPath = write(u"background.wav"_s, wav(background));
+        QElapsedTimer clock;
+        qint64 quietAfter = 0;
+        {
+            AlsaSoundPlayer player;
+            clock.start();
+            player.play(backgroundPath, Mode::Looping);
+            QTest::qWait(200);
+            for (const Mode mode : {Mode::Looping, Mode::Synchronous}) {
+                QCOMPARE_LT(millisecondsFor([&] { player.play(path, mode); }), AtOnce);
+                QVERIFY(!player.isPlaying());
+            }
+            quietAfter = clock.elapsed();
+            QTest::qWait(300);
         }
+        const QList<qint16> heard = device->samples();
+        QCOMPARE(runOf(heard, 0, background), heard.size());
+        QCOMPARE_LE(millisecondsOf(heard.size()), quietAfter + AheadOfTheClock);
     }
 
     void destroyedWhilePlaying_data()
@@ -266,12 +283,11 @@ private slots:
         QTest::newRow("looping") << Mode::Looping;
     }
 
-    // Quitting the game in the middle of a sound must neither wait for it nor leave the device feeding
-    // from freed memory.
+    // Quitting the game in the middle of a sound must neither wait for it nor leave the device playing on.
     void destroyedWhilePlaying()
     {
         QFETCH(Mode, mode);
-        std::optional<SdlSoundPlayer> player;
+        std::optional<AlsaSoundPlayer> player;
         player.emplace();
         player->play(tone(u"playing.wav"_s, 3 * AtOnce), mode);
         QTest::qWait(200);
@@ -301,38 +317,39 @@ private slots:
         const QString previous = QDir::currentPath();
         const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
         QVERIFY(QDir::setCurrent(current));
-        SdlSoundPlayer player;
+        AlsaSoundPlayer player;
         const qint64 waited = millisecondsFor([&] { player.play(u"1.wav"_s, Mode::Synchronous); });
         QCOMPARE_GE(waited, atLeast);
         QCOMPARE_LT(waited, below);
     }
 
-    void audioStopsWhenIdleAndStartsAgain_data()
+    void deviceClosesWhenIdleAndOpensAgain_data()
     {
         QTest::addColumn<bool>("deviceOpens");
         QTest::newRow("sound card") << true;
-        QTest::newRow("no sound card, dummy driver") << false;
+        QTest::newRow("no sound card") << false;
     }
 
-    // SDL's ALSA driver wakes ten times a second while audio is up; the next sound must restart it, fallback included.
-    void audioStopsWhenIdleAndStartsAgain()
+    // An open device keeps a sound server busy; the next sound must open it again. Without one the game keeps
+    // its rhythm: a synchronous sound still lasts as long as it would be heard.
+    void deviceClosesWhenIdleAndOpensAgain()
     {
         QFETCH(bool, deviceOpens);
         const QList<qint16> clip = buzz(300);
         const QString sound = write(u"idle.wav"_s, wav(clip));
-        // The disk driver starts but opens no device when it cannot create its file, like ALSA without a card.
-        const QString raw = folder.filePath(deviceOpens ? u"idle.raw"_s : u"no-such-folder/idle.raw"_s);
-        const DiskOutput output(raw);
-        SdlSoundPlayer player;
-        QVERIFY(!player.audioStarted());
+        if (!deviceOpens)
+            QVERIFY(device->unplug());
+        const auto plugIn = qScopeGuard([&] { device->plugIn(); });
+        AlsaSoundPlayer player;
+        QVERIFY(!player.deviceOpen());
         for (int round = 1; round <= 2; ++round) {
-            QFile::remove(raw);
+            device->clear();
             QCOMPARE_GE(millisecondsFor([&] { player.play(sound, Mode::Synchronous); }), 250);
-            // The next click of a run must not wait for SDL to start again.
-            QVERIFY(player.audioStarted());
-            QTRY_VERIFY_WITH_TIMEOUT(!player.audioStarted(), 10000);
+            // The next click of a run must not wait for the device to open again.
+            QCOMPARE(player.deviceOpen(), deviceOpens);
+            QTRY_VERIFY_WITH_TIMEOUT(!player.deviceOpen(), 10000);
             if (deviceOpens)
-                QCOMPARE(analyse(raw, clip).samples, clip.size());
+                QCOMPARE(runOf(device->samples(), 0, clip), clip.size());
         }
     }
 

@@ -55,6 +55,40 @@ private slots:
         QCOMPARE(sound->frames, frames);
     }
 
+    void conversionToSigned16Stereo_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<qint16>>("leftAndRight");
+        // 8-bit silence is 128: below it the wave swings negative, and 0 is the full swing down.
+        QTest::newRow("8-bit mono") << riff(pcmFormat(1, 8000, 8) + chunk("data", QByteArray::fromHex("80ff00")))
+                                    << QList<qint16> {0, 0, 32512, 32512, -32768, -32768};
+        QTest::newRow("8-bit stereo") << riff(pcmFormat(2, 8000, 8) + chunk("data", QByteArray::fromHex("817f")))
+                                      << QList<qint16> {256, -256};
+        QTest::newRow("16-bit mono") << riff(pcmFormat(1, 8000, 16) + chunk("data", QByteArray::fromHex("e803feff")))
+                                     << QList<qint16> {1000, 1000, -2, -2};
+        QTest::newRow("16-bit stereo, as it was")
+            << riff(pcmFormat(2, 8000, 16) + chunk("data", QByteArray::fromHex("0100ff7f0080feff")))
+            << QList<qint16> {1, 32767, -32768, -2};
+    }
+
+    // Only for a device that refuses the file's own format; the sound must keep its pitch, length and shape.
+    void conversionToSigned16Stereo()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<qint16>, leftAndRight);
+        const std::optional<PcmSound> sound = parseWave(file);
+        QVERIFY(sound);
+        const PcmSound converted = asSigned16Stereo(*sound);
+        QCOMPARE(converted.sample, PcmSound::Sample::Signed16LittleEndian);
+        QCOMPARE(converted.channels, 2);
+        QCOMPARE(converted.rate, sound->rate);
+        QCOMPARE(converted.duration(), sound->duration());
+        QByteArray expected;
+        for (const qint16 sample : leftAndRight)
+            expected += littleEndian(sample);
+        QCOMPARE(converted.frames, expected);
+    }
+
     void waveThatCannotPlay_data()
     {
         QTest::addColumn<QByteArray>("file");

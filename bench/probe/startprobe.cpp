@@ -1,6 +1,6 @@
 // Starts one program under the X server named by DISPLAY and reports, as key=value lines, how
-// long its window took to be mapped and to show its first pixels, its peak memory, and the CPU it
-// burnt while it had nothing to do.
+// long its window took to be mapped and to show its first pixels, its peak memory, the CPU it
+// burnt while it had nothing to do, and the shared libraries it had mapped by then.
 //
 // It is event-driven rather than polling: the map is seen as a MapNotify on the root window and
 // each change of the window's contents as a DAMAGE event, so the figures carry no polling
@@ -34,6 +34,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -166,6 +167,22 @@ Threads threads(pid_t pid)
     return result;
 }
 
+// The shared libraries mapped into the process, by file name: each costs start-up time and memory.
+std::set<std::string> libraries(pid_t pid)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::set<std::string> names;
+    for (std::string line; std::getline(maps, line);) {
+        const auto slash = line.rfind('/');
+        if (slash == std::string::npos)
+            continue;
+        const std::string name = line.substr(slash + 1);
+        if (name.find(".so") != std::string::npos)
+            names.insert(name);
+    }
+    return names;
+}
+
 void typeEnter(Display* display, Window window)
 {
     // Without a window manager nobody hands the focus over, so the probe does, as a click would.
@@ -246,6 +263,7 @@ int main(int argc, char* argv[])
     std::optional<Clock> mapped;
     std::optional<Clock> painted;
     std::string threadsAtPaint;
+    std::optional<long long> rssAtPaint;
     bool pressed = false;
     bool targetUnmapped = false;
     std::vector<std::string> laterWindows;
@@ -258,6 +276,7 @@ int main(int argc, char* argv[])
             return;
         painted = now() - start;
         threadsAtPaint = threads(pid).names;
+        rssAtPaint = statusValue("/proc/" + std::to_string(pid) + "/status", "VmRSS");
         XDamageDestroy(display, damage);
         damage = None;
     };
@@ -316,17 +335,24 @@ int main(int argc, char* argv[])
     const long long ticksAfter = cpuTicks(pid);
     const Threads threadsAfter = threads(pid);
     const auto peakKiB = statusValue("/proc/" + std::to_string(pid) + "/status", "VmHWM");
+    const std::set<std::string> libraryFiles = libraries(pid);
     endProgram(pid, pidFd);
 
     const double msPerTick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
     std::printf("map_ms=%.1f\n", *mapped);
     std::printf("paint_ms=%.1f\n", *painted);
     std::printf("peak_rss_kib=%lld\n", peakKiB.value_or(-1));
+    std::printf("rss_at_paint_kib=%lld\n", rssAtPaint.value_or(-1));
     std::printf("idle_cpu_ms=%.0f\n", static_cast<double>(ticksAfter - ticksBefore) * msPerTick);
     std::printf("idle_context_switches=%lld\n", threadsAfter.contextSwitches - threadsBefore.contextSwitches);
     std::printf("threads_at_paint=%s\n", threadsAtPaint.c_str());
     std::printf("threads_idle=%s\n", threadsAfter.names.c_str());
     std::printf("enter_closed_window=%s\n", targetUnmapped ? "yes" : "no");
+    std::string libraryNames;
+    for (const auto& name : libraryFiles)
+        libraryNames += (libraryNames.empty() ? "" : ",") + name;
+    std::printf("libraries=%zu\n", libraryFiles.size());
+    std::printf("library_names=%s\n", libraryNames.c_str());
     std::string later;
     for (const auto& name : laterWindows)
         later += (later.empty() ? "" : ",") + (name.empty() ? std::string("(untitled)") : name);
