@@ -1,7 +1,7 @@
 #include "GameApplication.h"
+#include "PlatformSoundPlayer.h"
 #include "QtDialogs.h"
 #include "Random.h"
-#include "PlatformSoundPlayer.h"
 #include "StartupCheck.h"
 #include "steck.h"
 

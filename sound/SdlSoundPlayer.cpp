@@ -1,9 +1,6 @@
 #include "SdlSoundPlayer.h"
 
-#include "RegularFile.h"
-#include "WaveFile.h"
-
-#include <QFileInfo>
+#include "SoundFile.h"
 
 #include <SDL.h>
 
@@ -21,32 +18,9 @@
 
 namespace {
 
-// A larger file is no sound effect, and reading it would hold up the board.
-constexpr qint64 LargestFile = 16 * 1024 * 1024;
-
-// The game's own sounds last two seconds at most; a synchronous one that runs longer is cut off here, so that a
-// long file chosen as the click sound cannot freeze the board.
-constexpr std::chrono::seconds LongestSynchronousWait {3};
-
 // Long enough that a run of clicks finds SDL's audio still up, short enough that an idle game soon stops
 // waking up for it.
 constexpr std::chrono::seconds IdleBeforeAudioStops {2};
-
-// A bare name means the current folder, as for any file a program opens; the game's own sounds are the fallback.
-QString resolved(const QString& fileName)
-{
-    const QFileInfo info(fileName);
-    return info.isAbsolute() || info.exists() ? fileName : SoundFolder() + fileName;
-}
-
-// A pipe, a device or a folder plays nothing, and never holds up the board by being opened.
-std::optional<PcmSound> loadSound(const QString& path)
-{
-    const FileContents file = readRegularFile(path, LargestFile);
-    if (file.outcome != FileContents::Outcome::Read)
-        return std::nullopt;
-    return parseWave(file.bytes);
-}
 
 // SDL converts the samples when the sound card wants another format, so the file's own one is asked for.
 SDL_AudioSpec deviceFormatFor(const PcmSound& sound)
@@ -252,7 +226,7 @@ void SdlSoundPlayer::play(const QString& fileName, Mode mode)
 {
     // Reading the file here rather than on the worker lets a broken one return at once, whatever is playing;
     // our own decoder keeps this thread clear of SDL, which the worker may be busy starting.
-    std::optional<PcmSound> sound = fileName.isEmpty() ? std::nullopt : loadSound(resolved(fileName));
+    std::optional<PcmSound> sound = fileName.isEmpty() ? std::nullopt : loadSound(soundFilePath(fileName));
     const auto waitAtMost = sound
         ? std::min<std::chrono::milliseconds>(sound->duration() + std::chrono::seconds {1}, LongestSynchronousWait)
         : std::chrono::milliseconds {};
