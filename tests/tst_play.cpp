@@ -219,12 +219,20 @@ private slots:
     {
         Game game;
         game.start();
+#if defined(Q_OS_WIN)
+        game.store().writeList({QStringLiteral("Anna}x")});
+#else
         game.store().write("[High]\n1=Anna}x\n");
+#endif
         checkRow(game, 2, Right);
         QCOMPARE(game.journal,
                  (QStringList {checkQuestion(2), QStringLiteral("sound async: 1.wav"), Won, EntryQuestion,
                                QStringLiteral("error: 'x' ist kein gültiger Integerwert.")}));
+#if defined(Q_OS_WIN)
+        QCOMPARE(game.store().list(), QStringList {QStringLiteral("Anna}x")});
+#else
         QCOMPARE(game.store().text(), QByteArray("[High]\n1=Anna}x\n"));
+#endif
         QCOMPARE(game.counter(), 3);
         QCOMPARE(game.board().tag(), 300);
         QCOMPARE(solutionCircles(game), (Row {clRed, clBlue, clYellow, clLime}));
