@@ -1,12 +1,14 @@
 #include "IniFile.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QStringList>
 
 #include <algorithm>
 #include <iterator>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // Every rule below follows Qt's own INI reader to the letter, quirks included, so that a stored value reads here
 // exactly as QSettings reads it.
@@ -272,18 +274,131 @@ IniValue valueOf(const Items& value)
             {}};
 }
 
-void readSection(QByteArrayView data, const QString& prefix, IniFile& file)
+// A line as the reader meets it, with the section it stands in.
+struct ScannedLine {
+    QString prefix; // the section's "name/", empty in [General]; a header carries the prefix it starts
+    bool header = false;
+    qsizetype start = 0; // of the line's text in the file
+    qsizetype size = 0;
+    qsizetype equals = -1; // within the text; -1 when there is none
+
+    QByteArrayView text(QByteArrayView data) const { return data.sliced(start, size); }
+    QString key(QByteArrayView data) const { return unescapedKey(text(data).first(equals).trimmed()); }
+};
+
+constexpr QByteArrayView ByteOrderMark = "\xef\xbb\xbf";
+
+std::vector<ScannedLine> scan(QByteArrayView data)
 {
+    std::vector<ScannedLine> lines;
+    QString prefix;
     qsizetype at = 0;
+    // Qt 6.4 steps over a byte order mark while it looks for sections, but leaves it in what comes before the first.
+    if (data.startsWith(ByteOrderMark)) {
+        qsizetype afterMark = ByteOrderMark.size();
+        const std::optional<Line> first = nextLine(data, afterMark);
+        if (first && first->text.startsWith('['))
+            at = ByteOrderMark.size();
+    }
     while (const std::optional<Line> line = nextLine(data, at)) {
-        if (line->equals < 0) {
-            file.whole = file.whole && line->text.startsWith(';');
+        ScannedLine scanned {prefix, false, line->text.data() - data.data(), line->text.size(), line->equals};
+        if (line->text.startsWith('[')) {
+            qsizetype close = line->text.indexOf(']');
+            if (close < 0)
+                close = line->text.size();
+            prefix = sectionPrefix(line->text.first(close).sliced(1).trimmed());
+            scanned = {prefix, true, scanned.start, scanned.size, -1};
+        }
+        lines.push_back(scanned);
+    }
+    return lines;
+}
+
+// Qt's own escaping of a key or section name.
+QByteArray escapedKey(const QString& key)
+{
+    QByteArray result;
+    for (const QChar qch : key) {
+        const char16_t ch = qch.unicode();
+        if (ch == u'/')
+            result += '\\';
+        else if ((ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || (ch >= u'0' && ch <= u'9') || ch == u'_'
+                 || ch == u'-' || ch == u'.')
+            result += static_cast<char>(ch);
+        else if (ch <= 0xff)
+            result += '%' + QByteArray::number(ch, 16).toUpper().rightJustified(2, '0');
+        else
+            result += "%U" + QByteArray::number(ch, 16).toUpper().rightJustified(4, '0');
+    }
+    return result;
+}
+
+bool isHexDigit(char16_t ch)
+{
+    return (ch >= u'0' && ch <= u'9') || (ch >= u'a' && ch <= u'f') || (ch >= u'A' && ch <= u'F');
+}
+
+// Qt's own escaping of a string value: "@" doubled at the start, "@String(...)" around a NUL, C escapes, UTF-8, and
+// quotes where a separator or an outer space would otherwise be lost.
+QByteArray escapedValue(QString text)
+{
+    if (text.contains(QChar(u'\0')))
+        text = QStringLiteral("@String(") + text + u')';
+    else if (text.startsWith(u'@'))
+        text.prepend(u'@');
+    static constexpr std::pair<char16_t, char> Escapes[] = {{u'\a', 'a'}, {u'\b', 'b'}, {u'\f', 'f'},
+                                                            {u'\n', 'n'}, {u'\r', 'r'}, {u'\t', 't'},
+                                                            {u'\v', 'v'}, {u'"', '"'},  {u'\\', '\\'}};
+    QStringEncoder toUtf8(QStringEncoder::Utf8);
+    QByteArray result;
+    bool needsQuotes = false;
+    // After a numeric escape a hex digit would be read as one more digit of it.
+    bool escapeNextIfDigit = false;
+    for (const QChar qch : std::as_const(text)) {
+        const char16_t ch = qch.unicode();
+        needsQuotes = needsQuotes || ch == u';' || ch == u',' || ch == u'=';
+        if (escapeNextIfDigit && isHexDigit(ch)) {
+            result += "\\x" + QByteArray::number(ch, 16);
             continue;
         }
-        const IniValue value = valueOf(unescapedItems(line->text.sliced(line->equals + 1)));
-        file.safeForQt = file.safeForQt && value.kind != IniValue::Kind::Serialized;
-        file.values.insert(prefix + unescapedKey(line->text.first(line->equals).trimmed()), value);
+        escapeNextIfDigit = false;
+        const auto* escape =
+            std::find_if(std::begin(Escapes), std::end(Escapes), [ch](const auto& entry) { return entry.first == ch; });
+        if (ch == u'\0') {
+            result += "\\0";
+            escapeNextIfDigit = true;
+        } else if (escape != std::end(Escapes)) {
+            result += '\\';
+            result += escape->second;
+        } else if (ch <= 0x1f) {
+            result += "\\x" + QByteArray::number(ch, 16);
+            escapeNextIfDigit = true;
+        } else {
+            result += toUtf8(QStringView(&qch, 1));
+        }
     }
+    if (needsQuotes || result.startsWith(' ') || result.endsWith(' '))
+        result = '"' + result + '"';
+    return result;
+}
+
+// Where the physical line holding `at` begins; never before a byte order mark, which must stay first.
+qsizetype lineStart(QByteArrayView data, qsizetype at)
+{
+    const qsizetype floor = data.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;
+    while (at > floor && !endsLine(data[at - 1]))
+        --at;
+    return std::max(at, floor);
+}
+
+// Where the next physical line begins after `at`, or the end of the file.
+qsizetype nextLineStart(QByteArrayView data, qsizetype at)
+{
+    while (at < data.size() && !endsLine(data[at]))
+        ++at;
+    if (at < data.size() && data[at++] == '\r' && at < data.size() && data[at] == '\n')
+        ++at;
+    return at;
 }
 
 } // namespace
@@ -291,22 +406,64 @@ void readSection(QByteArrayView data, const QString& prefix, IniFile& file)
 IniFile parseIniFile(QByteArrayView data)
 {
     IniFile file;
-    QString section;
-    qsizetype sectionStart = 0;
-    // Qt 6.4 steps over a byte order mark while it looks for sections, but leaves it in what comes before the first.
-    qsizetype at = data.startsWith("\xef\xbb\xbf") ? 3 : 0;
-    while (const std::optional<Line> line = nextLine(data, at)) {
-        if (!line->text.startsWith('['))
-            continue;
-        readSection(data.sliced(sectionStart, line->text.data() - data.data() - sectionStart), section, file);
-        qsizetype close = line->text.indexOf(']');
-        if (close < 0) {
-            file.whole = false;
-            close = line->text.size();
-        }
-        section = sectionPrefix(line->text.first(close).sliced(1).trimmed());
-        sectionStart = at;
+    for (const ScannedLine& line : scan(data)) {
+        if (line.equals >= 0)
+            file.values.insert(line.prefix + line.key(data),
+                               valueOf(unescapedItems(line.text(data).sliced(line.equals + 1))));
     }
-    readSection(data.sliced(sectionStart), section, file);
     return file;
+}
+
+QByteArray iniFileWithValue(QByteArrayView data, const QString& group, const QString& key, const QString& value)
+{
+    const std::vector<ScannedLine> lines = scan(data);
+    const QString prefix = group + u'/';
+    QByteArray result = data.toByteArray();
+    const auto isKey = [&](const ScannedLine& line) { return !line.header && line.equals >= 0; };
+
+    // The reader takes the last line of a key, so that is the one to change.
+    const auto found = std::find_if(lines.crbegin(), lines.crend(), [&](const ScannedLine& line) {
+        return isKey(line) && line.prefix == prefix && line.key(data) == key;
+    });
+    if (found != lines.crend()) {
+        const qsizetype valueStart = found->start + found->equals + 1;
+        return result.replace(valueStart, found->start + found->size - valueStart, escapedValue(value));
+    }
+
+    const qsizetype firstEnd = data.indexOf('\n');
+    const QByteArray newline = firstEnd > 0 && data[firstEnd - 1] == '\r' ? "\r\n" : "\n";
+    const QByteArray keyLine = escapedKey(key) + '=' + escapedValue(value) + newline;
+    const auto insertAfter = [&](const ScannedLine& line, const QByteArray& text) {
+        const qsizetype at = nextLineStart(data, line.start + line.size);
+        const bool lineEnded = at > 0 && endsLine(data[at - 1]);
+        return result.insert(at, lineEnded ? text : newline + text);
+    };
+
+    // Qt keeps the keys of a section in order: the new one goes before the first that sorts after it.
+    const auto header = std::find_if(lines.cbegin(), lines.cend(),
+                                     [&](const ScannedLine& line) { return line.header && line.prefix == prefix; });
+    if (header != lines.cend()) {
+        auto last = header;
+        for (auto line = std::next(header); line != lines.cend() && !line->header; ++line) {
+            if (!isKey(*line))
+                continue;
+            if (key < line->key(data))
+                return result.insert(lineStart(data, line->start), keyLine);
+            last = line;
+        }
+        return insertAfter(*last, keyLine);
+    }
+
+    // So are the sections, [General] first.
+    const QByteArray section = '[' + escapedKey(group) + ']' + newline + keyLine;
+    const auto sectionName = [](const ScannedLine& line) {
+        return line.prefix.isEmpty() ? QStringLiteral("General") : line.prefix.chopped(1);
+    };
+    const auto before = std::find_if(lines.cbegin(), lines.cend(),
+                                     [&](const ScannedLine& line) { return line.header && group < sectionName(line); });
+    if (before != lines.cend())
+        return result.insert(lineStart(data, before->start), section + newline);
+    if (lines.empty())
+        return result + section;
+    return insertAfter(lines.back(), newline + section);
 }

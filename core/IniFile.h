@@ -23,10 +23,12 @@ struct IniValue {
 struct IniFile {
     // By "section/key"; the keys of [General] stand without a section.
     QHash<QString, IniValue> values;
-    // False when a line is neither a section, a key with its value, nor a comment: Qt reads such a file only in part.
-    bool whole = true;
-    // False when some value anywhere holds binary data that Qt would decode when it rewrites the file.
-    bool safeForQt = true;
 };
 
 IniFile parseIniFile(QByteArrayView data);
+
+// The file with one string value set as QSettings would set it, and every other byte as it was: comments, lines
+// Qt cannot read, other sections, bytes that are not UTF-8, a byte order mark and the line ends stay. The value
+// replaces the one a reader finds (the last of its key), or joins the first [group] at the place Qt would sort
+// it to, or comes in a new section at Qt's place for it; so a file Qt wrote comes out as Qt would write it.
+QByteArray iniFileWithValue(QByteArrayView data, const QString& group, const QString& key, const QString& value);

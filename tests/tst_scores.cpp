@@ -363,14 +363,6 @@ private slots:
                                     << QStringLiteral("Ungültiger Datentyp für '1'") << false;
         QTest::newRow("non-string met while making room") << QByteArray("[High]\n1=Anna}3\n2=@ByteArray(x)\n") << 1
                                                           << QStringLiteral("Ungültiger Datentyp für '2'") << false;
-        QTest::newRow("unparseable line in the list") << QByteArray("[High]\n1=Anna}3\nBen}5\n") << 4
-                                                      << QStringLiteral("Konnte Daten für '2' nicht setzen") << true;
-        QTest::newRow("unparseable line elsewhere") << QByteArray("[High]\n1=Anna}3\n[Other]\nBen}5\n") << 4
-                                                    << QStringLiteral("Konnte Daten für '2' nicht setzen") << true;
-        // Rewriting the file would have Qt decode what it holds elsewhere.
-        QTest::newRow("variant elsewhere")
-            << QByteArray("[High]\n1=Anna}3\n[Other]\nx=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n") << 4
-            << QStringLiteral("Konnte Daten für '2' nicht setzen") << true;
         // Far more than ten entries could ever take: refused unread, so the list looks empty.
         QTest::newRow("over the size limit") << QByteArray("[High]\n1=Anna}3\n" + QByteArray(1024 * 1024, ';')) << 4
                                              << QStringLiteral("Konnte Daten für '1' nicht setzen") << true;
@@ -551,7 +543,8 @@ private slots:
         } else {
             QCOMPARE_GE(clock.elapsed(), pause / 2);
             QCOMPARE(store_->list(), (QStringList {QStringLiteral("Ida}2"), QStringLiteral("Dörte}3")}));
-            QVERIFY(holder.waitForFinished());
+            // The game's wait keeps events flowing, so the holder's end may have been seen already.
+            QVERIFY(holder.state() == QProcess::NotRunning || holder.waitForFinished());
             QCOMPARE(holder.exitCode(), 0);
         }
     }

@@ -269,6 +269,9 @@ TLabel::TLabel(const QString& name, const QString& caption, QPoint topLeft, QWid
     : QLabel(caption, parent)
     , autoSize_(true)
 {
+    // A caption may be a player's name: Qt would take anything that looks like markup for rich text, pictures
+    // and links included, and load what they name.
+    setTextFormat(Qt::PlainText);
     setObjectName(name);
     move(topLeft);
     adjustSize();
@@ -278,6 +281,7 @@ TLabel::TLabel(const QString& name, const QString& caption, const QRect& bounds,
     : QLabel(caption, parent)
     , autoSize_(false)
 {
+    setTextFormat(Qt::PlainText);
     place(*this, name, bounds);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);

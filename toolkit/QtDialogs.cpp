@@ -16,9 +16,18 @@ QString applicationTitle()
     return QCoreApplication::applicationName();
 }
 
+// Every text a dialog shows is plain: error texts quote what the store holds, and Qt would take what looks like
+// markup there for rich text and load the pictures it names.
+void showPlainText(QMessageBox& box, const QString& text)
+{
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+}
+
 Dialogs::Answer ask(QMessageBox::Icon icon, const QString& caption, const QString& text)
 {
-    QMessageBox box(icon, caption, text);
+    QMessageBox box(icon, caption, {});
+    showPlainText(box, text);
     QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
@@ -35,7 +44,8 @@ Dialogs::Answer ask(QMessageBox::Icon icon, const QString& caption, const QStrin
 
 void showMessageBox(QMessageBox::Icon icon, const QString& text)
 {
-    QMessageBox box(icon, applicationTitle(), text);
+    QMessageBox box(icon, applicationTitle(), {});
+    showPlainText(box, text);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -64,7 +74,9 @@ QString QtDialogs::prompt(const QString& caption, const QString& label, const QS
     QDialog dialog;
     dialog.setWindowTitle(caption);
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(label, &dialog));
+    auto* prompt = new QLabel(label, &dialog);
+    prompt->setTextFormat(Qt::PlainText);
+    layout->addWidget(prompt);
     auto* field = new QLineEdit(defaultText, &dialog);
     field->setMaxLength(255);
     field->selectAll();

@@ -6,7 +6,8 @@
 #include <memory>
 #include <utility>
 
-class QLockFile;
+class StoreLock;
+struct StoredKey;
 
 // The registry-like store: named string values under keys of the current user's part of the
 // settings. On Windows that is the registry under HKEY_CURRENT_USER; elsewhere a key path
@@ -18,7 +19,8 @@ class QLockFile;
 // that fails part-way leaves the stored values as they were.
 //
 // The file is read only when it is a regular file of at most a mebibyte, and typed values in it are
-// recognised but never decoded; anything else counts as a store that cannot be read.
+// recognised but never decoded; anything else counts as a store that cannot be read. A write changes
+// only the values written: every other byte of the file stays as it was.
 class TRegistry {
 public:
     // Rooted at the current user; no key is open yet.
@@ -41,20 +43,18 @@ public:
     // them, when the store cannot be written.
     void sync();
 
-    // Waits for any other program writing the open key's store, keeps them all out until unlockKey()
-    // or the next openKey(), and reads the key afresh: what reads give from now on is what the next
-    // sync() replaces. When the lock cannot be had, writes fail.
+    // Waits for any other program writing the open key's store, two seconds at most, keeps them all out
+    // until unlockKey() or the next openKey(), and reads the key afresh: what reads give from now on is
+    // what the next sync() replaces. When the lock cannot be had, writes fail.
     void lockKey();
     void unlockKey();
-
-    // What was read of the open key.
-    struct OpenKey;
 
 private:
     const QString* pendingValue(const QString& name) const;
 
-    std::unique_ptr<OpenKey> key_;
+    // What was read of the open key.
+    std::unique_ptr<StoredKey> key_;
     QList<std::pair<QString, QString>> pending_;
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<StoreLock> lock_;
     bool lockFailed_ = false;
 };
