@@ -1,3 +1,4 @@
+#include "ErrorOf.h"
 #include "Registry.h"
 #include "ScoreEntry.h"
 #include "ScoreList.h"
@@ -67,16 +68,6 @@ bool keyExists(const QString& key)
         return false;
     RegCloseKey(handle);
     return true;
-}
-
-QString errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const ToolkitError& error) {
-        return error.text();
-    }
-    return {};
 }
 
 // The other game, a program of its own on the test's own HKEY_CURRENT_USER.
