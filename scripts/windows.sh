@@ -140,7 +140,7 @@ for _ in $(seq 120); do
 done
 sleep 2
 "$wineserver" -k
-wait "$game_run" || true
+wait "$game_run" 2>/dev/null || true
 if [ -n "$about" ]; then
     pass "the installed game shows its about window"
 else
@@ -156,7 +156,7 @@ fi
 # A Windows player sees this in a message box; wine always gives a program its standard streams, so it is said there,
 # in the ANSI code page.
 check_answer "no usable Qt platform plugin" 1 "Qt fand kein nutzbares Plattform-Plugin" \
-    env WINEQT_QPA_PLATFORM=doesnotexist "$wine" "$game"
+    env WINEQT_QPA_PLATFORM=doesnotexist timeout 30 "$wine" "$game"
 
 run_logged "$log" "$wine" 'C:\Program Files\Tupfolino\Uninstall.exe' /S
 "$wineserver" -w

@@ -249,7 +249,8 @@ private slots:
         QCOMPARE(errorOf([&] { enterHighScore(registry, dialogs, 3); }), error);
         QCOMPARE_GE(clock.elapsed(), qMin(held, 2000) / 2);
         QCOMPARE_LT(clock.elapsed(), 4000);
-        QVERIFY(holder.waitForFinished(10000));
+        // The entry's wait keeps events flowing, so the holder's end may have been seen already.
+        QVERIFY(holder.state() == QProcess::NotRunning || holder.waitForFinished(10000));
         QCOMPARE(holder.exitCode(), 0);
         QCOMPARE(store_->list(), after);
     }

@@ -206,7 +206,9 @@ private slots:
                                   << Mode::Looping;
         QTest::newRow("folder") << folderPath << Mode::Asynchronous;
         // Even a well-formed file is refused beyond the size cap, so that reading it cannot hold up the board.
-        QTest::newRow("over 16 MiB") << write(u"huge.wav"_s, wav(400'000)) << Mode::Asynchronous;
+        QTest::newRow("over 16 MiB") << write(
+            u"huge.wav"_s, riff(pcmFormat(1, Rate, 16) + chunk("data", QByteArray(17 << 20, '\x10'))))
+                                     << Mode::Asynchronous;
         QTest::newRow("device") << u"\\\\.\\NUL"_s << Mode::Synchronous;
         QTest::newRow("named pipe") << u"\\\\.\\pipe\\tupfolino-sound-test"_s << Mode::Synchronous;
     }
