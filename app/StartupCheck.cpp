@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -15,8 +19,16 @@ constexpr bool defaultPlatformNeedsDisplay = true;
 constexpr bool defaultPlatformNeedsDisplay = false;
 #endif
 
+#if defined(Q_OS_WIN)
+const QString needsDesktop;
+const QString platformAdvice =
+    u"Prüfe QT_QPA_PLATFORM, und ob der Ordner „platforms“ mit qwindows.dll neben derizi.exe "
+    u"liegt; sonst installiere das Spiel neu.\n"_s;
+#else
 const QString needsDesktop = u"Tupfolino braucht eine grafische Arbeitsfläche (X11 oder Wayland). Starte das Spiel "
                              u"dort, zum Beispiel aus dem Anwendungsmenü.\n"_s;
+const QString platformAdvice = u"Prüfe QT_QPA_PLATFORM, DISPLAY und WAYLAND_DISPLAY.\n"_s + needsDesktop;
+#endif
 
 QStringList argumentList(int argc, char* argv[])
 {
@@ -96,8 +108,26 @@ QString helpText()
         + needsDesktop;
 }
 
+// Writes text to the stream, or where the program has no such stream, as a Windows program started from Explorer or
+// the Start menu has none, shows it in a message box: an error with the error icon, anything else as information.
+void tell(const QByteArray& text, const QString& boxText, std::FILE* stream)
+{
+#if defined(Q_OS_WIN)
+    const HANDLE handle = GetStdHandle(stream == stdout ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
+        MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(boxText.utf16()), L"Tupfolino",
+                    MB_OK | (stream == stdout ? MB_ICONINFORMATION : MB_ICONERROR));
+        return;
+    }
+#else
+    Q_UNUSED(boxText);
+#endif
+    std::fputs(text.constData(), stream);
+}
+
 // Prepared before Qt starts, since the handler must not build text while Qt is failing.
 QByteArray platformFailureText;
+QString platformFailureBoxText;
 QtMessageHandler qtMessageHandler = nullptr;
 
 void endOnPlatformFailure(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -106,7 +136,7 @@ void endOnPlatformFailure(QtMsgType type, const QMessageLogContext& context, con
         qtMessageHandler(type, context, message);
         return;
     }
-    std::fputs(platformFailureText.constData(), stderr);
+    tell(platformFailureText, platformFailureBoxText, stderr);
     std::_Exit(1);
 }
 
@@ -131,7 +161,7 @@ std::optional<int> answerBeforeStart(int argc, char* argv[])
     const auto answer = earlyAnswer(argumentList(argc, argv), QProcessEnvironment::systemEnvironment());
     if (!answer)
         return std::nullopt;
-    std::fputs(answer->text.toLocal8Bit().constData(), answer->exitStatus == 0 ? stdout : stderr);
+    tell(answer->text.toLocal8Bit(), answer->text, answer->exitStatus == 0 ? stdout : stderr);
     return answer->exitStatus;
 }
 
@@ -141,10 +171,10 @@ std::unique_ptr<QApplication> startApplication(int& argc, char* argv[])
     const QStringList platforms =
         requestedPlatforms(argumentList(argc, argv), QProcessEnvironment::systemEnvironment());
     const QString requested = platforms.isEmpty() ? QString() : u" für „%1“"_s.arg(platforms.join(u"“, „"_s));
-    platformFailureText = (u"derizi: Das Spiel kann kein Fenster öffnen: Qt fand kein nutzbares Plattform-Plugin%1. "
-                           u"Prüfe QT_QPA_PLATFORM, DISPLAY und WAYLAND_DISPLAY.\n"_s.arg(requested)
-                           + needsDesktop)
-                              .toLocal8Bit();
+    platformFailureBoxText =
+        u"derizi: Das Spiel kann kein Fenster öffnen: Qt fand kein nutzbares Plattform-Plugin%1. "_s.arg(requested)
+        + platformAdvice;
+    platformFailureText = platformFailureBoxText.toLocal8Bit();
     qtMessageHandler = qInstallMessageHandler(endOnPlatformFailure);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(qtMessageHandler);

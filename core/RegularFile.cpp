@@ -36,18 +36,43 @@ FileContents readRegularFile(const QString& path, qint64 maxSize)
     return {FileContents::Outcome::Read, bytes};
 }
 #else
-#include <QFile>
-#include <QFileInfo>
+#include <QDir>
+#include <QScopeGuard>
 
-// Windows has no pipes or devices among ordinary paths, so a size check beforehand is enough.
+#include <windows.h>
+
 FileContents readRegularFile(const QString& path, qint64 maxSize)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {FileContents::Outcome::Missing, {}};
-    QFile file(path);
-    if (!info.isFile() || info.size() > maxSize || !file.open(QIODevice::ReadOnly))
+    // Opening a named pipe or a device such as CON returns at once, but reading one may wait for good; what lies on a
+    // disk is told by its handle. A folder does not open at all without backup semantics.
+    const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
+                                    GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        return {error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileContents::Outcome::Missing
+                                                                               : FileContents::Outcome::Refused,
+                {}};
+    }
+    const auto closeFile = qScopeGuard([file] { CloseHandle(file); });
+    BY_HANDLE_FILE_INFORMATION information {};
+    LARGE_INTEGER size {};
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &information)
+        || (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || !GetFileSizeEx(file, &size)
+        || size.QuadPart > maxSize)
         return {};
-    return {FileContents::Outcome::Read, file.read(maxSize)};
+    // What was measured is all that is read, should the file grow meanwhile.
+    QByteArray bytes(static_cast<qsizetype>(size.QuadPart), Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < bytes.size()) {
+        DWORD count = 0;
+        if (!ReadFile(file, bytes.data() + filled, static_cast<DWORD>(bytes.size() - filled), &count, nullptr))
+            return {};
+        if (count == 0)
+            break;
+        filled += count;
+    }
+    bytes.truncate(filled);
+    return {FileContents::Outcome::Read, bytes};
 }
 #endif

@@ -27,6 +27,36 @@ fail() {
     failed=$((failed + 1))
 }
 
+# Usage: check_files NAME FOLDER EXPECTED   EXPECTED lists the files under FOLDER, one a line.
+check_files() {
+    local name="$1" folder="$2" expected="$3" actual
+    actual="$(cd "$folder" && find . -type f -printf '%P\n' | sort)"
+    if [ "$actual" = "$(sort <<<"$expected")" ]; then
+        pass "$name: installs exactly the expected files"
+    else
+        fail "$name: installed files differ from the expected ones (< expected, > installed):"
+        diff <(sort <<<"$expected") <(echo "$actual") >&2 || true
+    fi
+}
+
+# Usage: check_answer NAME STATUS TEXT command...   TEXT must be in the output, on standard output for
+# status 0 and on standard error otherwise, with nothing on the other stream.
+check_answer() {
+    local name="$1" expected_status="$2" text="$3" status=0 said quiet
+    shift 3
+    (cd "$work/elsewhere" && "$@" >"$work/out" 2>"$work/err") || status=$?
+    if [ "$expected_status" -eq 0 ]; then said="$work/out" quiet="$work/err"; else said="$work/err" quiet="$work/out"; fi
+    if [ "$status" -ne "$expected_status" ]; then
+        fail "$name: exit status $status, expected $expected_status; it said: $(cat "$work/out" "$work/err")"
+    elif ! grep -qF -- "$text" "$said"; then
+        fail "$name: \"$text\" missing from: $(cat "$said")"
+    elif [ -s "$quiet" ]; then
+        fail "$name: unexpected output on the other stream: $(cat "$quiet")"
+    else
+        pass "$name: exit status $status, says \"$text\""
+    fi
+}
+
 # Usage: check_start_sound NAME command...
 # The start sound loops until the about window, shown modally at start-up, is closed, so the game is
 # still running when timeout ends it. Found and played, Start.wav leaves samples that are not all zero.

@@ -1,9 +1,6 @@
 #include "AlsaSoundPlayer.h"
 
-#include "RegularFile.h"
-#include "WaveFile.h"
-
-#include <QFileInfo>
+#include "SoundFile.h"
 
 #include <alsa/asoundlib.h>
 #include <pthread.h>
@@ -22,13 +19,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// A larger file is no sound effect, and reading it would hold up the board.
-constexpr qint64 LargestFile = 16 * 1024 * 1024;
-
-// The game's own sounds last two seconds at most; a synchronous one that runs longer is cut off here, so that a
-// long file chosen as the click sound cannot freeze the board.
-constexpr std::chrono::seconds LongestSynchronousWait {3};
-
 // Long enough that a run of clicks finds the device still open, short enough that an idle game soon lets go of it.
 constexpr std::chrono::seconds IdleBeforeDeviceCloses {2};
 
@@ -40,22 +30,6 @@ constexpr milliseconds Lead {100};
 constexpr unsigned BufferMicroseconds = 250'000;
 // A device whose buffering lags a sound by more than this is waited for no longer.
 constexpr milliseconds LongestDrain {500};
-
-// A bare name means the current folder, as for any file a program opens; the game's own sounds are the fallback.
-QString resolved(const QString& fileName)
-{
-    const QFileInfo info(fileName);
-    return info.isAbsolute() || info.exists() ? fileName : SoundFolder() + fileName;
-}
-
-// A pipe, a device or a folder plays nothing, and never holds up the board by being opened.
-std::optional<PcmSound> loadSound(const QString& path)
-{
-    const FileContents file = readRegularFile(path, LargestFile);
-    if (file.outcome != FileContents::Outcome::Read)
-        return std::nullopt;
-    return parseWave(file.bytes);
-}
 
 qsizetype frameCount(const PcmSound& sound)
 {
@@ -304,7 +278,7 @@ AlsaSoundPlayer::~AlsaSoundPlayer()
 void AlsaSoundPlayer::play(const QString& fileName, Mode mode)
 {
     // Reading the file here rather than on the sound thread lets a broken one return at once, whatever is playing.
-    std::optional<PcmSound> sound = fileName.isEmpty() ? std::nullopt : loadSound(resolved(fileName));
+    std::optional<PcmSound> sound = fileName.isEmpty() ? std::nullopt : loadSound(soundFilePath(fileName));
     const auto waitAtMost = sound
         ? std::min<milliseconds>(sound->duration() + LongestDrain + Tick, LongestSynchronousWait)
         : milliseconds {};

@@ -332,6 +332,8 @@ private slots:
         QVERIFY(game.journal.filter(QStringLiteral("error")).isEmpty());
     }
 
+#if !defined(Q_OS_WIN)
+    // The registry has no folder that could be put out of reach this way.
     void symbolChoiceThatCannotBeStoredHoldsForTheRun()
     {
         Game game;
@@ -344,6 +346,7 @@ private slots:
         QVERIFY(game.board().symbolsShown());
         QCOMPARE(game.journal, QStringList());
     }
+#endif
 };
 
 QTEST_MAIN(TestBoard)

@@ -224,13 +224,21 @@ private slots:
     {
         Game game;
         game.start();
+#if defined(Q_OS_WIN)
+        game.store().writeList({QStringLiteral("Anna}x")});
+#else
         game.store().write("[High]\n1=Anna}x\n");
+#endif
         checkRow(game, 2, Right);
         QCOMPARE(game.journal,
                  (QStringList {checkQuestion(2), QStringLiteral("sound async: 1.wav"), Won, EntryQuestion,
                                QStringLiteral("error: 'x' ist kein gültiger Integerwert.")}));
+#if defined(Q_OS_WIN)
+        QCOMPARE(game.store().list(), QStringList {QStringLiteral("Anna}x")});
+#else
         // The won game counts in the statistics, in a section of its own after the untouched list.
         QVERIFY(game.store().text().startsWith("[High]\n1=Anna}x\n\n[Statistik]\n"));
+#endif
         QCOMPARE(game.counter(), 3);
         QCOMPARE(game.board().tag(), 300);
         QCOMPARE(solutionCircles(game), (Row {clRed, clBlue, clYellow, clLime}));

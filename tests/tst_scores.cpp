@@ -1,3 +1,4 @@
+#include "ErrorOf.h"
 #include "Registry.h"
 #include "ScoreEntry.h"
 #include "ScoreList.h"
@@ -36,17 +37,6 @@ QStringList ranked(std::initializer_list<int> scores)
     for (int score : scores)
         entries << QStringLiteral("Spieler %1}%2").arg(entries.size() + 1).arg(score);
     return entries;
-}
-
-// The error text an action ends with, or a null text when it ends normally.
-QString errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const GameError& error) {
-        return error.text();
-    }
-    return {};
 }
 
 void makeRegularFile(const QString& path)

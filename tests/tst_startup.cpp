@@ -4,6 +4,13 @@
 
 using namespace Qt::StringLiterals;
 
+// Windows draws its windows without a display variable, so there the game starts where X11 and Wayland are missing.
+#if defined(Q_OS_WIN)
+constexpr bool DefaultPlatformNeedsDisplay = false;
+#else
+constexpr bool DefaultPlatformNeedsDisplay = true;
+#endif
+
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
@@ -23,8 +30,11 @@ private slots:
 
         QTest::newRow("X11") << QStringList {} << QStringList {u"DISPLAY=:0"_s} << -1 << QString();
         QTest::newRow("Wayland") << QStringList {} << QStringList {u"WAYLAND_DISPLAY=wayland-0"_s} << -1 << QString();
-        QTest::newRow("no display") << QStringList {} << QStringList {} << 1 << neither;
-        QTest::newRow("empty display") << QStringList {} << QStringList {u"DISPLAY="_s} << 1 << neither;
+        const int withoutDisplay = DefaultPlatformNeedsDisplay ? 1 : -1;
+        const QString saysWithoutDisplay = DefaultPlatformNeedsDisplay ? neither : QString();
+        QTest::newRow("no display") << QStringList {} << QStringList {} << withoutDisplay << saysWithoutDisplay;
+        QTest::newRow("empty display") << QStringList {} << QStringList {u"DISPLAY="_s} << withoutDisplay
+                                       << saysWithoutDisplay;
         QTest::newRow("offscreen") << QStringList {} << QStringList {u"QT_QPA_PLATFORM=offscreen"_s} << -1 << QString();
         QTest::newRow("platform options")
             << QStringList {} << QStringList {u"QT_QPA_PLATFORM=offscreen:fontengine=freetype"_s} << -1 << QString();
@@ -43,7 +53,8 @@ private slots:
         QTest::newRow("--platform") << QStringList {u"--platform"_s, u"minimal"_s} << QStringList {} << -1 << QString();
         QTest::newRow("-platform wins over the variable")
             << QStringList {u"-platform"_s, u"xcb"_s} << QStringList {u"QT_QPA_PLATFORM=offscreen"_s} << 1 << noX11;
-        QTest::newRow("-platform without a name") << QStringList {u"-platform"_s} << QStringList {} << 1 << neither;
+        QTest::newRow("-platform without a name")
+            << QStringList {u"-platform"_s} << QStringList {} << withoutDisplay << saysWithoutDisplay;
         QTest::newRow("other Qt options")
             << QStringList {u"-style"_s, u"fusion"_s} << QStringList {u"DISPLAY=:0"_s} << -1 << QString();
         QTest::newRow("--help without display") << QStringList {u"--help"_s} << QStringList {} << 0 << usage;
@@ -78,6 +89,8 @@ private slots:
     // The player who starts the game from a terminal without a desktop must learn what to do.
     void noDisplaySaysTheGameNeedsADesktop()
     {
+        if (!DefaultPlatformNeedsDisplay)
+            QSKIP("This platform needs no display variable.");
         const auto answer = ::earlyAnswer({u"derizi"_s}, QProcessEnvironment());
         QVERIFY(answer);
         QVERIFY(answer->text.startsWith(u"derizi: "_s));

@@ -4,6 +4,7 @@
 #include "StatisticsStore.h"
 
 #include "ScriptedDialogs.h"
+#include "TemporaryStore.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -20,6 +21,10 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 4)
         return 2;
+#if defined(Q_OS_WIN)
+    // The registry is per user, not per folder: the test hands over the key that stands for its HKEY_CURRENT_USER.
+    TemporaryStore::redirectCurrentUser(qEnvironmentVariable("TUPFOLINO_TEST_CURRENT_USER"));
+#endif
     try {
         TRegistry registry;
         if (arguments[1] == u"enter") {
