@@ -22,6 +22,6 @@ TEST_PACKAGES=(clang-format desktop-file-utils appstream)
 DEB_PACKAGES=(dpkg-dev file lintian)
 # What the Windows build needs: the posix mingw-w64 toolchain (std::thread needs it), Qt's host tools
 # at the version of the source, ninja, wine to run the tests and the installer, NSIS for the installer, an X server
-# for wine and xwininfo to find the game's windows on it, and the fonts the tests draw with.
+# for wine, xwininfo to find the game's windows on it and xdotool to answer a box, and the fonts the tests draw with.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools qt6-base-dev-tools
-    cmake ninja-build dpkg-dev wine64 nsis xvfb xauth x11-utils fonts-liberation)
+    cmake ninja-build dpkg-dev wine64 nsis xvfb xauth x11-utils xdotool fonts-liberation)

@@ -153,10 +153,23 @@ else
     fail "the installed game did not open its Start.wav: $(grep -i 'start.wav' "$work/trace" | head -n 3)"
 fi
 
-# A Windows player sees this in a message box; wine always gives a program its standard streams, so it is said there,
-# in the ANSI code page.
+# Qt itself first shows its own English message box when a program without a console finds no platform plugin, and
+# waits for it; a player answers it, and so does this check. Then the game says its own German text: in a message box
+# on Windows, and on the standard error stream that wine always gives a program, in the ANSI code page.
+answer_qt_box() {
+    for _ in $(seq 60); do
+        sleep 0.5
+        if xwininfo -root -tree 2>/dev/null | grep -q '"derizi"'; then
+            sleep 0.5
+            xdotool key Return
+            return
+        fi
+    done
+}
+answer_qt_box &
 check_answer "no usable Qt platform plugin" 1 "Qt fand kein nutzbares Plattform-Plugin" \
     env WINEQT_QPA_PLATFORM=doesnotexist timeout 30 "$wine" "$game"
+wait
 
 run_logged "$log" "$wine" 'C:\Program Files\Tupfolino\Uninstall.exe' /S
 "$wineserver" -w

@@ -134,6 +134,10 @@ private slots:
     // do not change with the way they are written.
     void writesAsQtDoes()
     {
+#if defined(Q_OS_WIN)
+        QSKIP("Windows keeps the list in the registry: the game writes this file only elsewhere, where Qt ends lines "
+              "with LF and sorts sections as compared here.");
+#endif
         QFETCH(QByteArray, data);
         QFETCH(QString, key);
         QFETCH(QString, value);
