@@ -130,7 +130,8 @@ fi
 # sounds. The start sound loops while the about window is open, so both are seen at once; wine's file trace tells
 # which Start.wav was opened.
 game='C:\Program Files\Tupfolino\bin\derizi.exe'
-(cd "$work/elsewhere" && WINEDEBUG=trace+file timeout 60 "$wine" "$game" >/dev/null 2>"$work/trace") &
+# Ended by wineserver below, so the shell's word on the killed job is not wanted.
+(cd "$work/elsewhere" && WINEDEBUG=trace+file timeout 60 "$wine" "$game" >/dev/null 2>"$work/trace") 2>/dev/null &
 game_run=$!
 about=""
 for _ in $(seq 120); do
@@ -167,9 +168,10 @@ answer_qt_box() {
     done
 }
 answer_qt_box &
+answering=$!
 check_answer "no usable Qt platform plugin" 1 "Qt fand kein nutzbares Plattform-Plugin" \
     env WINEQT_QPA_PLATFORM=doesnotexist timeout 30 "$wine" "$game"
-wait
+wait "$answering"
 
 run_logged "$log" "$wine" 'C:\Program Files\Tupfolino\Uninstall.exe' /S
 "$wineserver" -w
