@@ -21,7 +21,7 @@ TEST_PACKAGES=(clang-format desktop-file-utils appstream)
 # What scripts/deb.sh needs beyond the build: CPack's dpkg-shlibdeps and file, and lintian.
 DEB_PACKAGES=(dpkg-dev file lintian)
 # What the Windows build needs: the posix mingw-w64 toolchain (std::thread needs it), Qt's host tools
-# at the version of the source, ninja, wine to run the tests and the installer, NSIS for the installer, an X server
+# at the version of the source and Qt's host CMake files (Qt6HostInfo, which Qt's configure reads, is in qt6-base-dev), ninja, wine to run the tests and the installer, NSIS for the installer, an X server
 # for wine, xwininfo to find the game's windows on it and xdotool to answer a box, and the fonts the tests draw with.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools qt6-base-dev-tools
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools qt6-base-dev-tools qt6-base-dev
     cmake ninja-build dpkg-dev wine64 nsis xvfb xauth x11-utils xdotool fonts-liberation)

@@ -12,7 +12,8 @@ if [ -n "${TUPFOLINO_WINDOWS_QT:-}" ]; then
     exit 0
 fi
 
-qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null | sed 's/[+-].*//')"
+# On a fresh machine the host tools are not there yet: the query fails, and they are installed first.
+qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null | sed 's/[+-].*//' || true)"
 [ -n "$qt_version" ] || { need_packages qt6-base-dev-tools >&2; qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools | sed 's/[+-].*//')"; }
 
 # Tablet events need wintab, which neither Debian's source nor mingw-w64 has; offscreen needs FreeType.
