@@ -5,6 +5,7 @@
 #include "Hilfe.h"
 #include "Hinweis.h"
 #include "Info.h"
+#include "Options.h"
 #include "StatisticsStore.h"
 #include "Statistik.h"
 #include "steck.h"
@@ -69,6 +70,7 @@ private:
 GameApplication::GameApplication(const GameServices& services)
     : services_(services)
     , game_(services.random)
+    , flow_(game_, services.dialogs, services.sound, highScores_)
 {
     // Each game counts once, when it is decided or left running with a checked row.
     QObject::connect(&game_, &GameModel::decided, [](GameModel::Outcome outcome, int row) {
@@ -115,7 +117,11 @@ void GameApplication::showStatistics()
 
 TTupfolino& GameApplication::Tupfolino()
 {
-    return built(board_, game_, services_.dialogs, services_.sound, highScores_, *this);
+    if (!board_) {
+        preferences_.setSymbolsShown(storedSymbolsShown());
+        QObject::connect(&preferences_, &Preferences::symbolsShownChanged, &storeSymbolsShown);
+    }
+    return built(board_, game_, flow_, preferences_, services_.dialogs, *this);
 }
 
 TInfof& GameApplication::Infof()
@@ -130,13 +136,9 @@ THilf& GameApplication::Hilf()
 
 Topt& GameApplication::opt()
 {
-    if (!hint_) {
-        TTupfolino& board = Tupfolino();
-        built(hint_, services_.dialogs, game_);
-        hint_->setSymbolsShown(board.symbolsShown());
-        QObject::connect(&board, &TTupfolino::symbolsShownChanged, hint_.get(), &Topt::setSymbolsShown);
-    }
-    return *hint_;
+    // The board reads the player's preferences, which the hint window shows too.
+    Tupfolino();
+    return built(hint_, services_.dialogs, game_, flow_, preferences_);
 }
 
 TForm1& GameApplication::Form1()

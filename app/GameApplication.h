@@ -1,7 +1,9 @@
 #pragma once
 
+#include "GameFlow.h"
 #include "GameModel.h"
 #include "HighScoreList.h"
+#include "Preferences.h"
 #include "WindowOpener.h"
 
 #include <memory>
@@ -23,12 +25,12 @@ struct GameServices {
     RandomSource& random;
 };
 
-// The game and the program's windows. The game and the high-score list are made first and go last; the
-// windows (board, about, help, hint, high scores, then statistics) are held under their names for as long as
-// this object lives and destroyed in reverse order. Each is built when first needed, so that the player's first
-// window is not kept waiting for windows nobody sees yet. The board and the hint window change the game and draw
-// what it says has changed; the board opens the other windows through this object, so no window knows
-// another's class.
+// The game and the program's windows. The game, the high-score list, the player's preferences and the game flow are
+// made first and go last; the windows (board, about, help, hint, high scores, then statistics) are held under their
+// names for as long as this object lives and destroyed in reverse order. Each is built when first needed, so that the
+// player's first window is not kept waiting for windows nobody sees yet. The board and the hint window hand the
+// player's intents to the flow and draw what the game says has changed; the board opens the other windows through
+// this object, so no window knows another's class. This object keeps the preferences and counts every game's end.
 class GameApplication : public WindowOpener {
 public:
     explicit GameApplication(const GameServices& services);
@@ -47,6 +49,7 @@ public:
     void showStatistics() override;
 
     GameModel& game() { return game_; }
+    GameFlow& flow() { return flow_; }
 
     TTupfolino& Tupfolino();
     TInfof& Infof();
@@ -59,6 +62,8 @@ private:
     GameServices services_;
     GameModel game_;
     HighScoreList highScores_;
+    Preferences preferences_;
+    GameFlow flow_;
     std::unique_ptr<TTupfolino> board_;
     std::unique_ptr<TInfof> about_;
     std::unique_ptr<THilf> help_;

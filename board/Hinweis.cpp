@@ -3,14 +3,17 @@
 #include "Controls.h"
 #include "Dialogs.h"
 #include "Forms.h"
+#include "GameFlow.h"
 #include "GameModel.h"
+#include "Preferences.h"
 #include "Symbols.h"
 
 #include <QShortcut>
 
-Topt::Topt(Dialogs& dialogs, GameModel& game)
+Topt::Topt(Dialogs& dialogs, GameModel& game, GameFlow& flow, Preferences& preferences)
     : dialogs_(dialogs)
     , game_(game)
+    , flow_(flow)
 {
     setUpForm(*this, QStringLiteral("opt"), QStringLiteral("Hinweis"));
     placeOnScreen(*this, QPoint(196, 174), QSize(317, 230));
@@ -50,6 +53,8 @@ Topt::Topt(Dialogs& dialogs, GameModel& game)
     // What a hint revealed stays in its circle for the whole run, through new games.
     connect(&game_, &GameModel::positionRevealed, this,
             [this](int position) { circles_[std::size_t(position - 1)]->setBrushColor(game_.revealed(position)); });
+    showSymbols(preferences.symbolsShown());
+    connect(&preferences, &Preferences::symbolsShownChanged, this, &Topt::showSymbols);
 
     auto* ok = new TButton(QStringLiteral("Button1"), QStringLiteral("OK"), QRect(120, 168, 75, 25), this);
     connect(ok, &QPushButton::clicked, this, [this] { guarded(dialogs_, [this] { Button1Click(); }); });
@@ -57,21 +62,10 @@ Topt::Topt(Dialogs& dialogs, GameModel& game)
 
 void Topt::Shape1MouseUp(TShape* sender)
 {
-    if (!game_.hintForSale()) {
-        dialogs_.message(QStringLiteral("Die aktive Zeile liegt nicht im richtigen Bereich"));
-        return;
-    }
-    const int position = numberOf(circles_, sender);
-    game_.revealPosition(position);
-    if (dialogs_.confirmation(
-            QStringLiteral("Sollen die oberen Kreise im Hauptfenster auch eingefärbt werden (es geht auch manuel)?"))
-        == Dialogs::Answer::Yes)
-        game_.setNote(position, game_.revealed(position));
-    // The answer does not matter: the row is spent.
-    game_.skipRow();
+    flow_.buyHint(numberOf(circles_, sender));
 }
 
-void Topt::setSymbolsShown(bool shown)
+void Topt::showSymbols(bool shown)
 {
     for (TShape* circle : findChildren<TShape*>())
         circle->setSymbolsShown(shown);

@@ -4,10 +4,9 @@
 #include "Controls.h"
 #include "Dialogs.h"
 #include "Forms.h"
+#include "GameFlow.h"
 #include "GameModel.h"
-#include "HighScoreList.h"
-#include "Options.h"
-#include "SoundPlayer.h"
+#include "Preferences.h"
 #include "Symbols.h"
 #include "WindowOpener.h"
 
@@ -94,12 +93,12 @@ public:
 
 } // namespace
 
-TTupfolino::TTupfolino(GameModel& game, Dialogs& dialogs, SoundPlayer& sound, HighScoreList& highScores,
+TTupfolino::TTupfolino(GameModel& game, GameFlow& flow, Preferences& preferences, Dialogs& dialogs,
                        WindowOpener& windows)
     : game_(game)
+    , flow_(flow)
+    , preferences_(preferences)
     , dialogs_(dialogs)
-    , sound_(sound)
-    , highScores_(highScores)
     , windows_(windows)
 {
     setUpForm(*this, QStringLiteral("Tupfolino"), QStringLiteral("Tupfolino"));
@@ -208,7 +207,8 @@ void TTupfolino::createBoard(QWidget& client)
     }
 
     auto* palette = new QButtonGroup(this);
-    const auto paletteButton = [&](const char* name, const char* caption, int left, TColor color) {
+    const auto makePaletteButton = [&](const char* name, const char* caption, int left, int index) {
+        const TColor color = paletteColor(index);
         auto* button = new TSpeedButton(QLatin1String(name), QLatin1String(caption), QRect(left, 328, 23, 22), &client);
         setFontStyle(*button, 13, true);
         setTextColor(*button, color);
@@ -217,14 +217,16 @@ void TTupfolino::createBoard(QWidget& client)
         button->setSymbol(colourSymbol(color), color);
         button->installEventFilter(this);
         palette->addButton(button);
+        connect(button, &QAbstractButton::clicked, this,
+                [this, index] { handle([this, index] { flow_.chooseColour(index); }); });
         return button;
     };
-    red = paletteButton("red", "R", 64, clRed);
-    blue = paletteButton("blue", "B", 96, clBlue);
-    Yellow = paletteButton("Yellow", "G", 128, clYellow);
-    Green = paletteButton("Green", "G", 160, clLime);
-    Fuchsia = paletteButton("Fuchsia", "L", 192, clFuchsia);
-    red->setChecked(true);
+    red = makePaletteButton("red", "R", 64, 1);
+    blue = makePaletteButton("blue", "B", 96, 2);
+    Yellow = makePaletteButton("Yellow", "G", 128, 3);
+    Green = makePaletteButton("Green", "G", 160, 4);
+    Fuchsia = makePaletteButton("Fuchsia", "L", 192, 5);
+    paletteButton(game_.selectedPaletteIndex())->setChecked(true);
 
     BitBtn1 = new TBitBtn(QStringLiteral("BitBtn1"), QStringLiteral("OK"), QRect(232, 328, 75, 25), &client);
     BitBtn1->setToolTip(
@@ -270,8 +272,8 @@ void TTupfolino::createKeys()
     };
     // Keys 1 to 5 follow the palette's own numbering.
     for (int index = 1; index <= PaletteSize; ++index)
-        addKey(Qt::Key_0 + index, [this, index] { paintByKey(paletteButton(index)); });
-    addKey(Qt::Key_Space, [this] { paintByKey(nullptr); });
+        addKey(Qt::Key_0 + index, [this, index] { paintByKey(index); });
+    addKey(Qt::Key_Space, [this] { paintByKey(0); });
     addKey(Qt::Key_Left, [this] { moveCursor(-1); });
     addKey(Qt::Key_Right, [this] { moveCursor(1); });
     addKey(Qt::Key_F2, [this] { nsClick(); });
@@ -311,13 +313,13 @@ void TTupfolino::cursorToActiveRow()
 }
 
 // A key paints as a click does, refusals included; a painted circle hands the cursor on to the next.
-void TTupfolino::paintByKey(TSpeedButton* paletteButton)
+void TTupfolino::paintByKey(int paletteIndex)
 {
     useKeyboard();
-    if (paletteButton)
-        paletteButton->click();
-    p9MouseUp(circles_[std::size_t(cursor_ - 1)]);
-    if (paletteButton && game_.isActiveRow(rowOfCircle(cursor_)))
+    if (paletteIndex)
+        flow_.chooseColour(paletteIndex);
+    flow_.paint(rowOfCircle(cursor_), positionOfCircle(cursor_));
+    if (paletteIndex && game_.isActiveRow(rowOfCircle(cursor_)))
         moveCursor(1);
 }
 
@@ -386,22 +388,19 @@ void TTupfolino::dropColour(TShape& target, const QByteArray& dragged)
 {
     const QList<QByteArray> parts = dragged.split(' ');
     const int number = parts.value(1).toInt();
-    if (parts.value(0) == "palette" && number >= 1 && number <= PaletteSize) {
-        paletteButton(number)->click();
-        p9MouseUp(&target);
-        return;
-    }
     const int to = numberOf(circles_, &target);
-    if (parts.value(0) != "circle" || number < 1 || number > CircleCount || rowOfCircle(number) != rowOfCircle(to)
-        || !game_.isActiveRow(rowOfCircle(to)))
-        return;
-    sound_.play(QStringLiteral("2.wav"), SoundPlayer::Mode::Synchronous);
-    game_.paint(rowOfCircle(to), positionOfCircle(to), game_.guess(rowOfCircle(number), positionOfCircle(number)));
+    if (parts.value(0) == "palette" && number >= 1 && number <= PaletteSize) {
+        flow_.chooseColour(number);
+        flow_.paint(rowOfCircle(to), positionOfCircle(to));
+    } else if (parts.value(0) == "circle" && number >= 1 && number <= CircleCount
+               && rowOfCircle(number) == rowOfCircle(to)) {
+        flow_.copyGuess(rowOfCircle(to), positionOfCircle(number), positionOfCircle(to));
+    }
 }
 
 bool TTupfolino::symbolsShown() const
 {
-    return Farbsymbole1->isChecked();
+    return preferences_.symbolsShown();
 }
 
 void TTupfolino::showSymbols(bool shown)
@@ -411,7 +410,6 @@ void TTupfolino::showSymbols(bool shown)
         shape->setSymbolsShown(shown);
     for (int index = 1; index <= PaletteSize; ++index)
         paletteButton(index)->setSymbolShown(shown);
-    emit symbolsShownChanged(shown);
 }
 
 int TTupfolino::tag() const
@@ -451,6 +449,10 @@ void TTupfolino::connectGame()
     });
     connect(&game_, &GameModel::noteChanged, this,
             [this](int position) { solutionCircles_[std::size_t(position - 1)]->setBrushColor(game_.note(position)); });
+    connect(&game_, &GameModel::selectionChanged, this,
+            [this] { paletteButton(game_.selectedPaletteIndex())->setChecked(true); });
+    connect(&preferences_, &Preferences::symbolsShownChanged, this, &TTupfolino::showSymbols);
+    showSymbols(preferences_.symbolsShown());
 }
 
 // The caption keeps the row the last check reached when the game closes at GameOverRow.
@@ -470,16 +472,6 @@ TSpeedButton* TTupfolino::paletteButton(int index) const
     return paletteButtons()[std::size_t(index - 1)];
 }
 
-TColor TTupfolino::SelectedColor() const
-{
-    TColor selected = clRed;
-    for (int index = 1; index <= PaletteSize; ++index) {
-        if (paletteButton(index)->down())
-            selected = paletteColor(index);
-    }
-    return selected;
-}
-
 void TTupfolino::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
@@ -491,30 +483,25 @@ void TTupfolino::showEvent(QShowEvent* event)
 void TTupfolino::closeEvent(QCloseEvent* event)
 {
     QMainWindow::closeEvent(event);
-    game_.abandon();
+    flow_.leave();
     QCoreApplication::quit();
 }
 
 void TTupfolino::FormShow()
 {
-    sound_.play(SoundFolder() + QStringLiteral("Start.wav"), SoundPlayer::Mode::Looping);
-    showSymbols(storedSymbolsShown());
-    nsClick();
+    flow_.startUp();
     windows_.showAbout();
 }
 
 void TTupfolino::Timer1Timer()
 {
-    sound_.play(QString(), SoundPlayer::Mode::Synchronous);
+    flow_.endStartSound();
     Timer1->stop();
 }
 
 void TTupfolino::nsClick()
 {
-    game_.newGame();
-    if (std::exchange(firstGame_, false))
-        return;
-    dialogs_.message(QStringLiteral("OK. Ich bin bereit. Du bist dran!"));
+    flow_.newGame();
 }
 
 void TTupfolino::Beenden1Click()
@@ -544,8 +531,7 @@ void TTupfolino::Info1Click()
 
 void TTupfolino::Farbsymbole1Click()
 {
-    showSymbols(Farbsymbole1->isChecked());
-    storeSymbolsShown(symbolsShown());
+    preferences_.setSymbolsShown(Farbsymbole1->isChecked());
 }
 
 void TTupfolino::Statistik1Click()
@@ -556,57 +542,15 @@ void TTupfolino::Statistik1Click()
 void TTupfolino::p9MouseUp(TShape* sender)
 {
     const int n = numberOf(circles_, sender);
-    if (!game_.isActiveRow(rowOfCircle(n))) {
-        dialogs_.message(QStringLiteral("Halt,halt! Die aktulle Zeile ist: %1 Die Zeilennummern stehen links neben "
-                                        "den Kreisen!")
-                             .arg(rowCounter()));
-        return;
-    }
-    sound_.play(QStringLiteral("2.wav"), SoundPlayer::Mode::Synchronous);
-    game_.paint(rowOfCircle(n), positionOfCircle(n), SelectedColor());
+    flow_.paint(rowOfCircle(n), positionOfCircle(n));
 }
 
 void TTupfolino::L1MouseUp(TShape* sender)
 {
-    game_.setNote(numberOf(solutionCircles_, sender), SelectedColor());
+    flow_.note(numberOf(solutionCircles_, sender));
 }
 
 void TTupfolino::BitBtn1Click()
 {
-    // A finished game must not be judged again: that would announce a won game as lost and offer
-    // a second entry. A win whose high-score entry failed keeps its row counter, but not its end.
-    if (!game_.isRunning()) {
-        dialogs_.message(QStringLiteral("Das Spiel ist vorbei. Wähle \"Neues Spiel\" im Menü \"Spiel\"."));
-        return;
-    }
-    const int row = rowCounter();
-    if (dialogs_.question(QStringLiteral(" Soll ich wirklich die Zeile %1 überprüfen? Du könnstest ja einen Fehler "
-                                         "haben(Was du vermutlich auch hast).")
-                              .arg(row))
-        == Dialogs::Answer::No)
-        return;
-
-    const GameModel::Outcome outcome = game_.checkRow();
-    if (outcome == GameModel::Outcome::Won) {
-        sound_.play(QStringLiteral("1.wav"), SoundPlayer::Mode::Asynchronous);
-        dialogs_.message(QStringLiteral("Was??? Du hast tatsächlich gegen mmiicchh gewonnen!!!"));
-    } else if (outcome == GameModel::Outcome::Lost) {
-        dialogs_.message(QStringLiteral("Entschuligung (Sorry), du hast (was mir sseehhrr leit tut) verloren."));
-        sound_.play(QStringLiteral("3.wav"), SoundPlayer::Mode::Synchronous);
-    }
-
-    const bool ended = outcome != GameModel::Outcome::Running;
-    if (ended)
-        game_.revealCode();
-    else
-        dialogs_.message(QStringLiteral("OK. Es geht Weiter..."));
-
-    // A failed entry leaves the game won but not closed, as it always has.
-    if (outcome == GameModel::Outcome::Won
-        && dialogs_.confirmation(QStringLiteral("Wollen Sie wirklich in die Highscoreliste eingetragen werden?"))
-            == Dialogs::Answer::Yes)
-        highScores_.enter(dialogs_, game_.winningRow());
-
-    if (ended)
-        game_.close();
+    flow_.checkRow();
 }

@@ -7,23 +7,22 @@
 #include <array>
 
 class Dialogs;
+class GameFlow;
 class GameModel;
-class HighScoreList;
+class Preferences;
 class QTimer;
-class SoundPlayer;
 class TBitBtn;
 class TLabel;
 class TShape;
 class TSpeedButton;
 class WindowOpener;
 
-// The game board. It draws the game it is given, circle by circle and box by box as the game
-// says they change, and hands the player's clicks and keys to it; the dialogs and sounds around
-// a move are the board's own.
+// The game board. It builds its controls, turns the player's clicks, keys and drops into the game flow's intents,
+// and draws the game circle by circle and box by box as the game says they change.
 class TTupfolino : public QMainWindow {
     Q_OBJECT
 public:
-    TTupfolino(GameModel& game, Dialogs& dialogs, SoundPlayer& sound, HighScoreList& highScores, WindowOpener& windows);
+    TTupfolino(GameModel& game, GameFlow& flow, Preferences& preferences, Dialogs& dialogs, WindowOpener& windows);
     ~TTupfolino() override;
 
     // The win marker as the game's design knows it: WinMarker after a win, 0 otherwise.
@@ -31,10 +30,6 @@ public:
     bool symbolsShown() const;
     int rowCounter() const;
     TColor solution(int position) const;
-
-signals:
-    // The player switched the colour symbols on or off; the other windows follow.
-    void symbolsShownChanged(bool shown);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -52,7 +47,6 @@ private:
     // Palette buttons by their number, 1 red to 5 fuchsia.
     std::array<TSpeedButton*, PaletteSize> paletteButtons() const;
     TSpeedButton* paletteButton(int index) const;
-    TColor SelectedColor() const;
     void connectGame();
     void showRow();
 
@@ -61,7 +55,8 @@ private:
     void placeCursor(int circle);
     void moveCursor(int step);
     void cursorToActiveRow();
-    void paintByKey(TSpeedButton* paletteButton);
+    // Paints the cursor's circle, after choosing the palette colour numbered `paletteIndex` unless it is 0.
+    void paintByKey(int paletteIndex);
 
     void startDrag(QWidget& source);
     void dropColour(TShape& target, const QByteArray& dragged);
@@ -95,12 +90,10 @@ private:
     void BitBtn1Click();
 
     GameModel& game_;
+    GameFlow& flow_;
+    Preferences& preferences_;
     Dialogs& dialogs_;
-    SoundPlayer& sound_;
-    HighScoreList& highScores_;
     WindowOpener& windows_;
-    // The first game, drawn at start-up, starts without a word.
-    bool firstGame_ = true;
     int cursor_ = 1;
     bool keyboardUsed_ = false;
     // Where the left button went down on a palette button or a guess circle, for a drag that may follow.

@@ -16,7 +16,7 @@ void GameModel::newGame()
     abandon();
     random_.randomize();
     row_ = 1;
-    closed_ = false;
+    stage_ = Stage::Playing;
     outcome_ = Outcome::Running;
     winningRow_ = 0;
     rowsChecked_ = 0;
@@ -39,9 +39,17 @@ void GameModel::abandon()
     }
 }
 
+void GameModel::select(int paletteIndex)
+{
+    if (paletteIndex < 1 || paletteIndex > PaletteSize || paletteIndex == selected_)
+        return;
+    selected_ = paletteIndex;
+    emit selectionChanged();
+}
+
 void GameModel::paint(int row, int position, TColor color)
 {
-    if (!isActiveRow(row))
+    if (!isActiveRow(row) || !isPosition(position))
         return;
     guesses_[row - 1][position - 1] = color;
     emit guessChanged(row, position);
@@ -49,12 +57,17 @@ void GameModel::paint(int row, int position, TColor color)
 
 void GameModel::setNote(int position, TColor color)
 {
+    if (!isPosition(position))
+        return;
     notes_[position - 1] = color;
     emit noteChanged(position);
 }
 
 GameModel::Outcome GameModel::checkRow()
 {
+    // Only a started game that is still running has a row to check; a decided one is never decided again.
+    if (!isRunning() || row_ < 1 || row_ > RowCount)
+        return outcome_;
     const int row = row_;
     moveOn();
     verdicts_[row - 1] = judgeRow(guesses_[row - 1], code_);
@@ -66,32 +79,43 @@ GameModel::Outcome GameModel::checkRow()
     } else if (row_ > RowCount) {
         outcome_ = Outcome::Lost;
     }
-    if (outcome_ != Outcome::Running)
+    if (outcome_ != Outcome::Running) {
+        stage_ = Stage::Decided;
         emit decided(outcome_, row);
+    }
     return outcome_;
 }
 
 void GameModel::revealCode()
 {
+    if (isRunning())
+        return;
     for (int position = 1; position <= CodeLength; ++position)
         setNote(position, code(position));
 }
 
 void GameModel::close()
 {
-    closed_ = true;
+    if (stage_ != Stage::Decided)
+        return;
+    stage_ = Stage::Closed;
     emit rowCounterChanged();
 }
 
-void GameModel::revealPosition(int position)
+void GameModel::failEntry()
 {
-    revealed_[position - 1] = code(position);
-    emit positionRevealed(position);
+    if (stage_ == Stage::Decided && outcome_ == Outcome::Won)
+        stage_ = Stage::EntryFailed;
 }
 
-void GameModel::skipRow()
+bool GameModel::buyHint(int position)
 {
+    if (!hintForSale() || !isPosition(position))
+        return false;
+    revealed_[position - 1] = code(position);
+    emit positionRevealed(position);
     moveOn();
+    return true;
 }
 
 void GameModel::moveOn()

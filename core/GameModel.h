@@ -20,12 +20,15 @@ public:
 
     // The active row from 1 to 9, the only one that may be painted and the next to be checked; 10 right after the
     // ninth row's check; GameOverRow once the game has been closed.
-    int rowCounter() const { return closed_ ? GameOverRow : row_; }
+    int rowCounter() const { return stage_ == Stage::Closed ? GameOverRow : row_; }
     // The counter as the last check or hint moved it, which the board keeps showing after the game is closed.
     int shownRow() const { return row_; }
     Outcome outcome() const { return outcome_; }
     // Whether the check button may still judge a row: neither won nor lost.
-    bool isRunning() const { return outcome_ == Outcome::Running && !closed_; }
+    bool isRunning() const { return outcome_ == Outcome::Running; }
+    // Won, but the list refused the entry: the game is over, yet the counter keeps the value the check gave it, as
+    // it did when the entry was the last step of the check.
+    bool entryFailed() const { return stage_ == Stage::EntryFailed; }
     // The row a win came in.
     int winningRow() const { return winningRow_; }
 
@@ -38,33 +41,42 @@ public:
     TColor note(int position) const { return notes_[position - 1]; }
     // What a hint revealed of a position, white before; it stays for the whole run, through new games.
     TColor revealed(int position) const { return revealed_[position - 1]; }
+    // The palette colour the player paints with; it carries over from game to game.
+    TColor selectedColor() const { return paletteColor(selected_); }
+    int selectedPaletteIndex() const { return selected_; }
 
     // Clears the board and draws a new code; a game left running with a checked row counts as abandoned first.
     void newGame();
     // Counts a game left running with a checked row as abandoned, as when the board closes.
     void abandon();
     // Whether a circle of this row may be painted now.
-    bool isActiveRow(int row) const { return row == rowCounter(); }
+    bool isActiveRow(int row) const { return row >= 1 && row <= RowCount && row == rowCounter(); }
+    // Chooses the palette colour by its number, 1 red to 5 fuchsia; other numbers are refused.
+    void select(int paletteIndex);
     // Paints a guess circle of the active row; other rows are refused.
     void paint(int row, int position, TColor color);
+    // The circles above the board take any colour at any time.
     void setNote(int position, TColor color);
-    // Judges the active row and moves on to the next, deciding the game when the row wins or was the last.
+    // Judges the active row and moves on to the next, deciding the game when the row wins or was the last. A game
+    // that is not running is left as it is.
     Outcome checkRow();
-    // Shows the code in the notes.
+    // Shows the code in the notes of a decided game.
     void revealCode();
     // Ends a decided game: the counter stands at GameOverRow until the next new game.
     void close();
+    // A decided, won game whose entry into the list failed stays so until the next new game.
+    void failEntry();
 
-    // A hint is for sale only while the active row is the seventh or eighth; it costs that row.
+    // A hint is for sale only while the active row is the seventh or eighth.
     bool hintForSale() const { return rowCounter() >= FirstHintRow && rowCounter() <= LastHintRow; }
-    // Reveals the code at a position; the player pays with skipRow().
-    void revealPosition(int position);
-    // Moves on a row without checking the active one, which can then no longer be painted.
-    void skipRow();
+    // Sells the code at a position for the active row, which is skipped: it is never checked and can no longer be
+    // painted. Returns false, changing nothing, when no hint is for sale.
+    bool buyHint(int position);
 
 signals:
     void newGameStarted();
     void rowCounterChanged();
+    void selectionChanged();
     void guessChanged(int row, int position);
     void rowJudged(int row);
     void noteChanged(int position);
@@ -74,6 +86,9 @@ signals:
     void abandoned();
 
 private:
+    enum class Stage { Playing, Decided, EntryFailed, Closed };
+
+    static bool isPosition(int position) { return position >= 1 && position <= CodeLength; }
     void moveOn();
 
     RandomSource& random_;
@@ -82,8 +97,9 @@ private:
     std::array<Row, RowCount> verdicts_ {};
     Row notes_ {};
     Row revealed_ {};
+    int selected_ = 1;
     int row_ = 0;
-    bool closed_ = false;
+    Stage stage_ = Stage::Playing;
     Outcome outcome_ = Outcome::Running;
     int winningRow_ = 0;
     int rowsChecked_ = 0;

@@ -5,7 +5,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 Q_DECLARE_METATYPE(GameModel::Outcome)
+Q_DECLARE_METATYPE(std::function<void(GameModel&)>)
 
 namespace {
 
@@ -36,6 +39,32 @@ Row verdictsOf(const GameModel& game, int row)
 {
     return {game.verdict(row, 1), game.verdict(row, 2), game.verdict(row, 3), game.verdict(row, 4)};
 }
+
+// Everything the model says about itself, to see that an operation changed none of it.
+QStringList stateOf(const GameModel& game)
+{
+    QStringList state {QStringLiteral("counter %1, shown %2, outcome %3, entry failed %4, selected %5")
+                           .arg(game.rowCounter())
+                           .arg(game.shownRow())
+                           .arg(int(game.outcome()))
+                           .arg(game.entryFailed())
+                           .arg(game.selectedPaletteIndex())};
+    const auto colours = [](auto colourAt) {
+        QStringList row;
+        for (int position = 1; position <= CodeLength; ++position)
+            row << QString::number(colourAt(position), 16);
+        return row.join(u' ');
+    };
+    for (int row = 1; row <= RowCount; ++row) {
+        state << colours([&](int position) { return game.guess(row, position); }) + QStringLiteral(" | ")
+                + colours([&](int position) { return game.verdict(row, position); });
+    }
+    state << colours([&](int position) { return game.note(position); })
+          << colours([&](int position) { return game.revealed(position); });
+    return state;
+}
+
+using Operation = std::function<void(GameModel&)>;
 
 } // namespace
 
@@ -91,6 +120,81 @@ private slots:
         }
     }
 
+    // The model refuses what the rules forbid by itself, whoever calls it: nothing changes, and a decided game is
+    // never decided again (a tenth check after a loss once wrote past the last row and counted a second loss).
+    void forbiddenOperationsChangeNothing_data()
+    {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<int>("decidedBefore");
+
+        const QString lost = QStringLiteral("5555 ").repeated(RowCount);
+        const auto check = [](GameModel& game) { game.checkRow(); };
+        const auto hint = [](int position) { return [position](GameModel& game) { game.buyHint(position); }; };
+        const auto paint = [](int row, int position) {
+            return [row, position](GameModel& game) { game.paint(row, position, clBlue); };
+        };
+        QTest::newRow("check after a win") << QStringLiteral("1234") << Operation(check) << 1;
+        QTest::newRow("check after a loss") << lost << Operation(check) << 1;
+        QTest::newRow("check after the game is closed") << lost + QStringLiteral("close") << Operation(check) << 1;
+        QTest::newRow("check of a failed entry's game") << QStringLiteral("1234 failEntry") << Operation(check) << 1;
+        QTest::newRow("check before the first game") << QStringLiteral("unstarted") << Operation(check) << 0;
+        QTest::newRow("paint an earlier row") << QStringLiteral("5555") << Operation(paint(1, 1)) << 0;
+        QTest::newRow("paint a later row") << QString() << Operation(paint(2, 1)) << 0;
+        QTest::newRow("paint row 0") << QString() << Operation(paint(0, 1)) << 0;
+        QTest::newRow("paint position 0") << QString() << Operation(paint(1, 0)) << 0;
+        QTest::newRow("paint position 5") << QString() << Operation(paint(1, 5)) << 0;
+        QTest::newRow("paint after the game is closed")
+            << lost + QStringLiteral("close") << Operation(paint(9, 1)) << 1;
+        QTest::newRow("paint past the board after a failed entry")
+            << QStringLiteral("5555 ").repeated(8) + QStringLiteral("1234 failEntry") << Operation(paint(10, 1)) << 1;
+        QTest::newRow("hint in row 6") << QStringLiteral("5555 ").repeated(5) << Operation(hint(1)) << 0;
+        QTest::newRow("hint in row 9") << QStringLiteral("5555 ").repeated(8) << Operation(hint(1)) << 0;
+        QTest::newRow("hint after the game is closed") << lost + QStringLiteral("close") << Operation(hint(1)) << 1;
+        QTest::newRow("hint for position 5") << QStringLiteral("5555 ").repeated(6) << Operation(hint(5)) << 0;
+        QTest::newRow("close a running game") << QStringLiteral("5555") << Operation(&GameModel::close) << 0;
+        QTest::newRow("show the code of a running game") << QString() << Operation(&GameModel::revealCode) << 0;
+        QTest::newRow("a failed entry for a lost game") << lost << Operation(&GameModel::failEntry) << 1;
+        QTest::newRow("a failed entry for a closed game")
+            << QStringLiteral("1234 close") << Operation(&GameModel::failEntry) << 1;
+        QTest::newRow("palette colour 0") << QString() << Operation([](GameModel& game) { game.select(0); }) << 0;
+        QTest::newRow("palette colour 6") << QString() << Operation([](GameModel& game) { game.select(6); }) << 0;
+        QTest::newRow("note position 5") << QString() << Operation([](GameModel& game) { game.setNote(5, clBlue); })
+                                         << 0;
+    }
+
+    void forbiddenOperationsChangeNothing()
+    {
+        QFETCH(QString, moves);
+        QFETCH(Operation, operation);
+        QFETCH(int, decidedBefore);
+
+        ScriptedRandom random;
+        random.numbers << 0 << 1 << 2 << 3;
+        GameModel game(random);
+        QSignalSpy decided(&game, &GameModel::decided);
+        if (moves != u"unstarted")
+            game.newGame();
+        for (const QString& move : moves.split(u' ', Qt::SkipEmptyParts)) {
+            if (move == u"close") {
+                game.close();
+            } else if (move == u"failEntry") {
+                game.failEntry();
+            } else if (move != u"unstarted") {
+                for (int position = 1; position <= CodeLength; ++position)
+                    game.paint(game.rowCounter(), position, paletteColor(move.at(position - 1).digitValue()));
+                game.checkRow();
+            }
+        }
+        QCOMPARE(decided.size(), decidedBefore);
+        const QStringList before = stateOf(game);
+        QSignalSpy changed(&game, &GameModel::rowCounterChanged);
+        operation(game);
+        QCOMPARE(stateOf(game), before);
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(decided.size(), decidedBefore);
+    }
+
     void onlyTheActiveRowTakesPaint()
     {
         Played played({1, 2, 3, 4});
@@ -110,12 +214,11 @@ private slots:
         for (int row = 1; row < FirstHintRow; ++row)
             played.check({5, 5, 5, 5});
         QVERIFY(played.game.hintForSale());
-        played.game.revealPosition(3);
-        played.game.skipRow();
+        QVERIFY(played.game.buyHint(3));
         QCOMPARE(played.game.revealed(3), clYellow);
         QCOMPARE(played.game.rowCounter(), LastHintRow);
         QCOMPARE(verdictsOf(played.game, FirstHintRow), (Row {clWhite, clWhite, clWhite, clWhite}));
-        played.game.skipRow();
+        QVERIFY(played.game.buyHint(3));
         QVERIFY(!played.game.hintForSale());
 
         // What a hint revealed outlives the game.

@@ -1,0 +1,129 @@
+#include "GameFlow.h"
+
+#include "Dialogs.h"
+#include "GameError.h"
+#include "GameModel.h"
+#include "HighScoreList.h"
+#include "SoundPlayer.h"
+
+#include <utility>
+
+GameFlow::GameFlow(GameModel& game, Dialogs& dialogs, SoundPlayer& sound, HighScoreList& highScores)
+    : game_(game)
+    , dialogs_(dialogs)
+    , sound_(sound)
+    , highScores_(highScores)
+{
+}
+
+void GameFlow::startUp()
+{
+    sound_.play(SoundFolder() + QStringLiteral("Start.wav"), SoundPlayer::Mode::Looping);
+    newGame();
+}
+
+void GameFlow::endStartSound()
+{
+    sound_.play(QString(), SoundPlayer::Mode::Synchronous);
+}
+
+void GameFlow::newGame()
+{
+    game_.newGame();
+    if (std::exchange(firstGame_, false))
+        return;
+    dialogs_.message(QStringLiteral("OK. Ich bin bereit. Du bist dran!"));
+}
+
+void GameFlow::leave()
+{
+    game_.abandon();
+}
+
+void GameFlow::chooseColour(int paletteIndex)
+{
+    game_.select(paletteIndex);
+}
+
+void GameFlow::paint(int row, int position)
+{
+    if (!game_.isActiveRow(row)) {
+        dialogs_.message(QStringLiteral("Halt,halt! Die aktulle Zeile ist: %1 Die Zeilennummern stehen links neben "
+                                        "den Kreisen!")
+                             .arg(game_.rowCounter()));
+        return;
+    }
+    paintWithSound(row, position, game_.selectedColor());
+}
+
+void GameFlow::copyGuess(int row, int fromPosition, int toPosition)
+{
+    if (game_.isActiveRow(row))
+        paintWithSound(row, toPosition, game_.guess(row, fromPosition));
+}
+
+// The click sounds before the colour changes, and the board waits for it.
+void GameFlow::paintWithSound(int row, int position, TColor color)
+{
+    sound_.play(QStringLiteral("2.wav"), SoundPlayer::Mode::Synchronous);
+    game_.paint(row, position, color);
+}
+
+void GameFlow::note(int position)
+{
+    game_.setNote(position, game_.selectedColor());
+}
+
+void GameFlow::checkRow()
+{
+    // A finished game must not be judged again: that would announce a won game as lost and offer a second entry.
+    if (!game_.isRunning()) {
+        dialogs_.message(QStringLiteral("Das Spiel ist vorbei. Wähle \"Neues Spiel\" im Menü \"Spiel\"."));
+        return;
+    }
+    if (dialogs_.question(QStringLiteral(" Soll ich wirklich die Zeile %1 überprüfen? Du könnstest ja einen Fehler "
+                                         "haben(Was du vermutlich auch hast).")
+                              .arg(game_.rowCounter()))
+        == Dialogs::Answer::No)
+        return;
+
+    const GameModel::Outcome outcome = game_.checkRow();
+    if (outcome == GameModel::Outcome::Won) {
+        sound_.play(QStringLiteral("1.wav"), SoundPlayer::Mode::Asynchronous);
+        dialogs_.message(QStringLiteral("Was??? Du hast tatsächlich gegen mmiicchh gewonnen!!!"));
+    } else if (outcome == GameModel::Outcome::Lost) {
+        dialogs_.message(QStringLiteral("Entschuligung (Sorry), du hast (was mir sseehhrr leit tut) verloren."));
+        sound_.play(QStringLiteral("3.wav"), SoundPlayer::Mode::Synchronous);
+    }
+    if (outcome == GameModel::Outcome::Running) {
+        dialogs_.message(QStringLiteral("OK. Es geht Weiter..."));
+        return;
+    }
+    game_.revealCode();
+
+    if (outcome == GameModel::Outcome::Won
+        && dialogs_.confirmation(QStringLiteral("Wollen Sie wirklich in die Highscoreliste eingetragen werden?"))
+            == Dialogs::Answer::Yes) {
+        try {
+            highScores_.enter(dialogs_, game_.winningRow());
+        } catch (const GameError&) {
+            // The player is told by the handler's error display; the counter stays where the check put it.
+            game_.failEntry();
+            throw;
+        }
+    }
+    game_.close();
+}
+
+void GameFlow::buyHint(int position)
+{
+    if (!game_.buyHint(position)) {
+        dialogs_.message(QStringLiteral("Die aktive Zeile liegt nicht im richtigen Bereich"));
+        return;
+    }
+    // The answer does not matter: the row is spent.
+    if (dialogs_.confirmation(
+            QStringLiteral("Sollen die oberen Kreise im Hauptfenster auch eingefärbt werden (es geht auch manuel)?"))
+        == Dialogs::Answer::Yes)
+        game_.setNote(position, game_.revealed(position));
+}
