@@ -5,6 +5,7 @@
 #include "Hilfe.h"
 #include "Hinweis.h"
 #include "Info.h"
+#include "Language.h"
 #include "Options.h"
 #include "StatisticsStore.h"
 #include "Statistik.h"
@@ -77,9 +78,22 @@ GameApplication::GameApplication(const GameServices& services)
         recordGame(outcome == GameModel::Outcome::Won ? GameEnd::Won : GameEnd::Lost, row);
     });
     QObject::connect(&game_, &GameModel::abandoned, [] { recordGame(GameEnd::Abandoned, 0); });
+
+    preferences_.setLanguage(storedLanguage());
+    speak();
+    QObject::connect(&preferences_, &Preferences::languageChanged, [this](const QString& language) {
+        storeLanguage(language);
+        speak();
+    });
 }
 
 GameApplication::~GameApplication() = default;
+
+void GameApplication::speak()
+{
+    translation_ = std::make_unique<Translation>(gameLanguage(preferences_.language()));
+    translation_->install();
+}
 
 void GameApplication::start()
 {

@@ -17,6 +17,7 @@ class TInfof;
 class TStatistik;
 class Topt;
 class TTupfolino;
+class Translation;
 
 // What the windows need from outside: the program passes the real services, tests pass doubles.
 struct GameServices {
@@ -30,7 +31,8 @@ struct GameServices {
 // names for as long as this object lives and destroyed in reverse order. Each is built when first needed, so that the
 // player's first window is not kept waiting for windows nobody sees yet. The board and the hint window hand the
 // player's intents to the flow and draw what the game says has changed; the board opens the other windows through
-// this object, so no window knows another's class. This object keeps the preferences and counts every game's end.
+// this object, so no window knows another's class. This object keeps the preferences, speaks the player's language
+// from the first window on, and counts every game's end.
 class GameApplication : public WindowOpener {
 public:
     explicit GameApplication(const GameServices& services);
@@ -59,11 +61,15 @@ public:
     TStatistik& Statistik();
 
 private:
+    // The chosen language, or the system's; every window built or open hears of the change.
+    void speak();
+
     GameServices services_;
     GameModel game_;
     HighScoreList highScores_;
     Preferences preferences_;
     GameFlow flow_;
+    std::unique_ptr<Translation> translation_;
     std::unique_ptr<TTupfolino> board_;
     std::unique_ptr<TInfof> about_;
     std::unique_ptr<THilf> help_;

@@ -1,5 +1,7 @@
 #include "StartupCheck.h"
 
+#include "Language.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -19,15 +21,41 @@ constexpr bool defaultPlatformNeedsDisplay = true;
 constexpr bool defaultPlatformNeedsDisplay = false;
 #endif
 
+// Everything said here is said before the application exists to translate it.
+QString say(const Translation& language, const char* text)
+{
+    return language.text("StartupCheck", text);
+}
+
 #if defined(Q_OS_WIN)
-const QString needsDesktop;
-const QString platformAdvice =
-    u"Prüfe QT_QPA_PLATFORM, und ob der Ordner „platforms“ mit qwindows.dll neben derizi.exe "
-    u"liegt; sonst installiere das Spiel neu.\n"_s;
+QString needsDesktop(const Translation&)
+{
+    return {};
+}
+
+QString platformAdvice(const Translation& language)
+{
+    return say(language,
+               QT_TRANSLATE_NOOP("StartupCheck",
+                                 "Prüfe QT_QPA_PLATFORM, und ob der Ordner „platforms“ mit "
+                                 "qwindows.dll neben derizi.exe liegt; sonst installiere das "
+                                 "Spiel neu.\n"));
+}
 #else
-const QString needsDesktop = u"Tupfolino braucht eine grafische Arbeitsfläche (X11 oder Wayland). Starte das Spiel "
-                             u"dort, zum Beispiel aus dem Anwendungsmenü.\n"_s;
-const QString platformAdvice = u"Prüfe QT_QPA_PLATFORM, DISPLAY und WAYLAND_DISPLAY.\n"_s + needsDesktop;
+QString needsDesktop(const Translation& language)
+{
+    return say(language,
+               QT_TRANSLATE_NOOP("StartupCheck",
+                                 "Tupfolino braucht eine grafische Arbeitsfläche (X11 oder "
+                                 "Wayland). Starte das Spiel dort, zum Beispiel aus dem "
+                                 "Anwendungsmenü.\n"));
+}
+
+QString platformAdvice(const Translation& language)
+{
+    return say(language, QT_TRANSLATE_NOOP("StartupCheck", "Prüfe QT_QPA_PLATFORM, DISPLAY und WAYLAND_DISPLAY.\n"))
+        + needsDesktop(language);
+}
 #endif
 
 QStringList argumentList(int argc, char* argv[])
@@ -88,24 +116,30 @@ QStringList missingDisplay(const QStringList& arguments, const QProcessEnvironme
     return missing;
 }
 
-QString noDisplayText(const QStringList& missing)
+QString noDisplayText(const QStringList& missing, const Translation& language)
 {
-    const QString what = missing.size() == 1 ? missing.first() + u" ist nicht gesetzt"_s
-                                             : u"weder %1 noch %2 ist gesetzt"_s.arg(missing[0], missing[1]);
-    return u"derizi: Keine grafische Anzeige: %1.\n"_s.arg(what) + needsDesktop;
+    const QString what = missing.size() == 1
+        ? say(language, QT_TRANSLATE_NOOP("StartupCheck", "%1 ist nicht gesetzt")).arg(missing.first())
+        : say(language, QT_TRANSLATE_NOOP("StartupCheck", "weder %1 noch %2 ist gesetzt")).arg(missing[0], missing[1]);
+    return say(language, QT_TRANSLATE_NOOP("StartupCheck", "derizi: Keine grafische Anzeige: %1.\n")).arg(what)
+        + needsDesktop(language);
 }
 
-QString helpText()
+QString helpText(const Translation& language)
 {
-    return u"Aufruf: derizi [--help | --version]\n"
-           u"\n"
-           u"Tupfolino, ein Farbenrätsel: Finde die vier verborgenen Farben in höchstens neun Zeilen.\n"
-           u"\n"
-           u"  -h, --help     diese Hilfe zeigen und beenden\n"
-           u"      --version  die Version zeigen und beenden\n"
-           u"\n"
-           u"Dazu versteht derizi die üblichen Qt-Optionen, etwa -platform NAME.\n"_s
-        + needsDesktop;
+    //: The options' names are the program's and stay as they are; the descriptions line up below each other.
+    return say(language,
+               QT_TRANSLATE_NOOP("StartupCheck",
+                                 "Aufruf: derizi [--help | --version]\n"
+                                 "\n"
+                                 "Tupfolino, ein Farbenrätsel: Finde die vier verborgenen Farben in "
+                                 "höchstens neun Zeilen.\n"
+                                 "\n"
+                                 "  -h, --help     diese Hilfe zeigen und beenden\n"
+                                 "      --version  die Version zeigen und beenden\n"
+                                 "\n"
+                                 "Dazu versteht derizi die üblichen Qt-Optionen, etwa -platform NAME.\n"))
+        + needsDesktop(language);
 }
 
 // Writes text to the stream, or where the program has no such stream, as a Windows program started from Explorer or
@@ -142,38 +176,48 @@ void endOnPlatformFailure(QtMsgType type, const QMessageLogContext& context, con
 
 } // namespace
 
-std::optional<EarlyAnswer> earlyAnswer(const QStringList& arguments, const QProcessEnvironment& environment)
+std::optional<EarlyAnswer> earlyAnswer(const QStringList& arguments, const QProcessEnvironment& environment,
+                                       const Translation& language)
 {
     for (const QString& argument : arguments.mid(1)) {
         if (argument == u"--help" || argument == u"-h")
-            return EarlyAnswer {0, helpText()};
+            return EarlyAnswer {0, helpText(language)};
         if (argument == u"--version")
             return EarlyAnswer {0, u"derizi (Tupfolino) %1\n"_s.arg(QStringLiteral(TUPFOLINO_VERSION))};
     }
     const QStringList missing = missingDisplay(arguments, environment);
     if (missing.isEmpty())
         return std::nullopt;
-    return EarlyAnswer {1, noDisplayText(missing)};
+    return EarlyAnswer {1, noDisplayText(missing, language)};
 }
 
-std::optional<int> answerBeforeStart(int argc, char* argv[])
+std::optional<int> answerBeforeStart(int argc, char* argv[], const Translation& language)
 {
-    const auto answer = earlyAnswer(argumentList(argc, argv), QProcessEnvironment::systemEnvironment());
+    const auto answer = earlyAnswer(argumentList(argc, argv), QProcessEnvironment::systemEnvironment(), language);
     if (!answer)
         return std::nullopt;
     tell(answer->text.toLocal8Bit(), answer->text, answer->exitStatus == 0 ? stdout : stderr);
     return answer->exitStatus;
 }
 
-std::unique_ptr<QApplication> startApplication(int& argc, char* argv[])
+std::unique_ptr<QApplication> startApplication(int& argc, char* argv[], const Translation& language)
 {
     // Left to itself, Qt aborts here with English advice to reinstall the program.
     const QStringList platforms =
         requestedPlatforms(argumentList(argc, argv), QProcessEnvironment::systemEnvironment());
-    const QString requested = platforms.isEmpty() ? QString() : u" für „%1“"_s.arg(platforms.join(u"“, „"_s));
-    platformFailureBoxText =
-        u"derizi: Das Spiel kann kein Fenster öffnen: Qt fand kein nutzbares Plattform-Plugin%1. "_s.arg(requested)
-        + platformAdvice;
+    QStringList quoted;
+    for (const QString& platform : platforms)
+        quoted += say(language, QT_TRANSLATE_NOOP("StartupCheck", "„%1“")).arg(platform);
+    //: Follows "platform plug-in": the platforms asked for, in quotes and separated by commas.
+    const QString requested = platforms.isEmpty()
+        ? QString()
+        : say(language, QT_TRANSLATE_NOOP("StartupCheck", " für %1")).arg(quoted.join(u", "));
+    platformFailureBoxText = say(language,
+                                 QT_TRANSLATE_NOOP("StartupCheck",
+                                                   "derizi: Das Spiel kann kein Fenster öffnen: Qt fand kein nutzbares "
+                                                   "Plattform-Plugin%1. "))
+                                 .arg(requested)
+        + platformAdvice(language);
     platformFailureText = platformFailureBoxText.toLocal8Bit();
     qtMessageHandler = qInstallMessageHandler(endOnPlatformFailure);
     auto application = std::make_unique<QApplication>(argc, argv);

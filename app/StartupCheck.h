@@ -15,13 +15,16 @@ struct EarlyAnswer {
     QString text;
 };
 
-// The answer to --help and --version, or the German error for a start with no display to show the
-// game on; nothing when the game may start. Needs no application object.
-std::optional<EarlyAnswer> earlyAnswer(const QStringList& arguments, const QProcessEnvironment& environment);
+class Translation;
+
+// The answer to --help and --version, or the error for a start with no display to show the game on, in the
+// language given; nothing when the game may start. Needs no application object.
+std::optional<EarlyAnswer> earlyAnswer(const QStringList& arguments, const QProcessEnvironment& environment,
+                                       const Translation& language);
 
 // earlyAnswer() for this process: prints the answer and gives the status to end with.
-std::optional<int> answerBeforeStart(int argc, char* argv[]);
+std::optional<int> answerBeforeStart(int argc, char* argv[], const Translation& language);
 
-// Constructs the application. Where Qt finds no platform plugin it can start, this says so in German
+// Constructs the application. Where Qt finds no platform plugin it can start, this says so in the language given
 // on standard error and ends the process with status 1.
-std::unique_ptr<QApplication> startApplication(int& argc, char* argv[]);
+std::unique_ptr<QApplication> startApplication(int& argc, char* argv[], const Translation& language);

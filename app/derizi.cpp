@@ -1,4 +1,6 @@
 #include "GameApplication.h"
+#include "Language.h"
+#include "Options.h"
 #include "PlatformSoundPlayer.h"
 #include "QtDialogs.h"
 #include "Random.h"
@@ -8,9 +10,11 @@
 
 int main(int argc, char* argv[])
 {
-    if (const auto exitStatus = answerBeforeStart(argc, argv))
+    // What the game says before its first window is said in the player's language too.
+    const Translation language(gameLanguage(storedLanguage()));
+    if (const auto exitStatus = answerBeforeStart(argc, argv, language))
         return *exitStatus;
-    const auto application = startApplication(argc, argv);
+    const auto application = startApplication(argc, argv, language);
     // The title every message and plain question carries as its caption.
     QApplication::setApplicationName(QStringLiteral("Tupfolino"));
     // The name of the menu entry, by which a desktop tells the game's windows apart (Wayland's app id).

@@ -15,18 +15,12 @@ Topt::Topt(Dialogs& dialogs, GameModel& game, GameFlow& flow, Preferences& prefe
     , game_(game)
     , flow_(flow)
 {
-    setUpForm(*this, QStringLiteral("opt"), QStringLiteral("Hinweis"));
+    setUpForm(*this, QStringLiteral("opt"), QString());
     placeOnScreen(*this, QPoint(196, 174), QSize(317, 230));
 
-    auto* warning = new TLabel(QStringLiteral("Label1"),
-                               QStringLiteral("A C H T U N G: Benutzen sie dieses Hinweisfenster wird die aktive Zeile"
-                                              "  um eins nach unten verschoben. "),
-                               QRect(8, 8, 283, 41), this);
+    auto* warning = new TLabel(QStringLiteral("Label1"), QString(), QRect(8, 8, 283, 41), this);
     setFontStyle(*warning, font().pixelSize(), true);
-    new TLabel(QStringLiteral("Label2"),
-               QStringLiteral("Klicken Sie den Kreis an zu dem sie die Farbe wissen wollen. Es funktioniert nur wen "
-                              "die aktive Zeile zwischen 6 und 9 liegt."),
-               QRect(8, 48, 289, 41), this);
+    auto* explanation = new TLabel(QStringLiteral("Label2"), QString(), QRect(8, 48, 289, 41), this);
 
     const struct {
         const char* name;
@@ -40,7 +34,7 @@ Topt::Topt(Dialogs& dialogs, GameModel& game, GameFlow& flow, Preferences& prefe
         circle->setTag(entry.position);
         circles_[std::size_t(entry.position - 1)] = circle;
         circle->setAccessibleNaming(QAccessible::Button, [position = entry.position](TColor color) {
-            return QStringLiteral("Hinweis Position %1: %2").arg(position).arg(colourName(color));
+            return tr("Hinweis Position %1: %2").arg(position).arg(colourName(color));
         });
         circle->setSymbols(colourSymbol);
         connect(circle, &TShape::mouseUp, this,
@@ -56,8 +50,17 @@ Topt::Topt(Dialogs& dialogs, GameModel& game, GameFlow& flow, Preferences& prefe
     showSymbols(preferences.symbolsShown());
     connect(&preferences, &Preferences::symbolsShownChanged, this, &Topt::showSymbols);
 
-    auto* ok = new TButton(QStringLiteral("Button1"), QStringLiteral("OK"), QRect(120, 168, 75, 25), this);
+    auto* ok = new TButton(QStringLiteral("Button1"), QString(), QRect(120, 168, 75, 25), this);
     connect(ok, &QPushButton::clicked, this, [this] { guarded(dialogs_, [this] { Button1Click(); }); });
+
+    keepTranslated(*this, [this, warning, explanation, ok] {
+        setWindowTitle(tr("Hinweis"));
+        warning->setText(tr("A C H T U N G: Benutzen sie dieses Hinweisfenster wird die aktive Zeile  um eins nach "
+                            "unten verschoben. "));
+        explanation->setText(tr("Klicken Sie den Kreis an zu dem sie die Farbe wissen wollen. Es funktioniert nur wen "
+                                "die aktive Zeile zwischen 6 und 9 liegt."));
+        ok->setText(tr("OK"));
+    });
 }
 
 void Topt::Shape1MouseUp(TShape* sender)

@@ -6,10 +6,12 @@
 #include "Forms.h"
 #include "GameFlow.h"
 #include "GameModel.h"
+#include "Language.h"
 #include "Preferences.h"
 #include "Symbols.h"
 #include "WindowOpener.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -28,13 +30,6 @@
 #include <array>
 
 namespace {
-
-const QString CircleTip = QStringLiteral(
-    "Wenn man sie ankliegt verben sie sich in der eingestelten Farbe. Aber nur in der aktiven Zeile. Name: Kreise");
-const QString BoxTip = QStringLiteral("Hier wird wenn man auf OK klickt die aktive Zeile überprüft. Name: Kasten");
-const QString PaletteTip = QStringLiteral("Hier kann man die aktive Farbe einstellen. Name Farbeimer.");
-const QString SolutionTip =
-    QStringLiteral("Wenn man verliert (oder gewinnt ) wird hier die Lösung angezeigt. Name Lösungsfelder");
 
 constexpr int CircleCount = RowCount * CodeLength;
 
@@ -136,9 +131,8 @@ void TTupfolino::createBoard(QWidget& client)
         auto* circle = new TShape(TShape::Kind::Circle, name,
                                   QRect(64 + 32 * (position - 1), 40 + 32 * (row - 1), 25, 25), &client);
         circle->setTag(row);
-        circle->setToolTip(CircleTip);
         circle->setAccessibleNaming(QAccessible::Button, [row, position](TColor color) {
-            return QStringLiteral("Zeile %1, Kreis %2: %3").arg(row).arg(position).arg(colourName(color));
+            return tr("Zeile %1, Kreis %2: %3").arg(row).arg(position).arg(colourName(color));
         });
         circle->setSymbols(colourSymbol);
         connect(circle, &TShape::mouseUp, this, [this](TShape* sender) { handle([=, this] { p9MouseUp(sender); }); });
@@ -152,13 +146,20 @@ void TTupfolino::createBoard(QWidget& client)
             auto* box = new TShape(TShape::Kind::Rectangle, QStringLiteral("Shape%1").arg(n),
                                    QRect(boxColumnLeft(row, column), 42 + 32 * (row - 1), 18, 17), &client);
             boxes_[std::size_t(n - 1)] = box;
-            box->setToolTip(BoxTip);
             box->setAccessibleNaming(QAccessible::StaticText, [row, column](TColor verdict) {
-                return QStringLiteral("Zeile %1, Kasten %2: %3").arg(row).arg(column).arg(verdictName(verdict));
+                return tr("Zeile %1, Kasten %2: %3").arg(row).arg(column).arg(verdictName(verdict));
             });
             box->setSymbols(verdictSymbol);
         }
     }
+    keepTranslated(*this, [this] {
+        for (TShape* circle : circles_) {
+            circle->setToolTip(tr("Wenn man sie ankliegt verben sie sich in der eingestelten Farbe. Aber nur in der "
+                                  "aktiven Zeile. Name: Kreise"));
+        }
+        for (TShape* box : boxes_)
+            box->setToolTip(tr("Hier wird wenn man auf OK klickt die aktive Zeile überprüft. Name: Kasten"));
+    });
     for (int top = 34; top <= 322; top += 32)
         new TBevel(QRect(57, top, 231, 5), &client);
     new TBevel(QRect(56, 34, 5, 289), &client);
@@ -168,52 +169,56 @@ void TTupfolino::createBoard(QWidget& client)
         new RowNumbersLabel(QStringLiteral("Label1"), QStringLiteral("1     2      3    4    5    6    7    8    9 "),
                             QRect(32, 43, 16, 313), &client);
     setFontStyle(*rowNumbers, 13, true);
-    rowNumbers->setToolTip(QStringLiteral("Zeigt die Zeilennummern. Name Zeilennummern"));
-    rowNumbers->setAccessibleName(QStringLiteral("Zeilennummern 1 bis 9"));
-
-    az = new TLabel(QStringLiteral("az"), QStringLiteral("Aktuelle Zeile: 0"), QPoint(0, 8), &client);
-    az->setToolTip(QStringLiteral("Hier wird die aktuelle Zeile angezeigt. Name: Aktuelle Zeile."));
+    az = new TLabel(QStringLiteral("az"), QString(), QPoint(0, 8), &client);
+    keepTranslated(*this, [this, rowNumbers] {
+        rowNumbers->setToolTip(tr("Zeigt die Zeilennummern. Name Zeilennummern"));
+        rowNumbers->setAccessibleName(tr("Zeilennummern 1 bis 9"));
+        az->setCaption(rowCaption(game_.shownRow()));
+        az->setToolTip(tr("Hier wird die aktuelle Zeile angezeigt. Name: Aktuelle Zeile."));
+    });
 
     for (int k = 1; k <= CodeLength; ++k) {
         auto* circle = new TShape(TShape::Kind::Circle, QStringLiteral("L%1").arg(k),
                                   QRect(80 + 32 * (k - 1), 8, 25, 25), &client);
         solutionCircles_[std::size_t(k - 1)] = circle;
-        circle->setToolTip(SolutionTip);
-        circle->setAccessibleNaming(QAccessible::Button, [k](TColor color) {
-            return QStringLiteral("Lösung %1: %2").arg(k).arg(colourName(color));
-        });
+        circle->setAccessibleNaming(QAccessible::Button,
+                                    [k](TColor color) { return tr("Lösung %1: %2").arg(k).arg(colourName(color)); });
         circle->setSymbols(colourSymbol);
         connect(circle, &TShape::mouseUp, this, [this](TShape* sender) { handle([=, this] { L1MouseUp(sender); }); });
     }
+    keepTranslated(*this, [this] {
+        for (TShape* circle : solutionCircles_)
+            circle->setToolTip(
+                tr("Wenn man verliert (oder gewinnt ) wird hier die Lösung angezeigt. Name Lösungsfelder"));
+    });
 
     const struct {
         const char* shape;
         TColor color;
         QPoint at;
         const char* label;
-        QString caption;
+        const char* caption;
         QPoint labelAt;
     } legend[] = {
-        {"Shape37", clLime, {216, 1}, "Label2", QStringLiteral("= richtiger Platz, richtige Farbe"), {232, -1}},
-        {"Shape38", clYellow, {216, 14}, "Label3", QStringLiteral("= falscher Platz, richtige Farbe"), {232, 11}},
-        {"Shape39", clRed, {292, 37}, "Label4", QStringLiteral("= ganz falsch"), {304, 32}},
+        {"Shape37", clLime, {216, 1}, "Label2", QT_TR_NOOP("= richtiger Platz, richtige Farbe"), {232, -1}},
+        {"Shape38", clYellow, {216, 14}, "Label3", QT_TR_NOOP("= falscher Platz, richtige Farbe"), {232, 11}},
+        {"Shape39", clRed, {292, 37}, "Label4", QT_TR_NOOP("= ganz falsch"), {304, 32}},
     };
     for (const auto& entry : legend) {
         auto* dot = new TShape(TShape::Kind::Circle, QLatin1String(entry.shape), QRect(entry.at, QSize(9, 9)), &client);
         dot->setBrushColor(entry.color);
         dot->setAccessibleNaming(QAccessible::Graphic, verdictName);
         dot->setSymbols(verdictSymbol);
-        new TLabel(QLatin1String(entry.label), entry.caption, entry.labelAt, &client);
+        auto* label = new TLabel(QLatin1String(entry.label), QString(), entry.labelAt, &client);
+        keepTranslated(*this, [label, caption = entry.caption] { label->setCaption(tr(caption)); });
     }
 
     auto* palette = new QButtonGroup(this);
-    const auto makePaletteButton = [&](const char* name, const char* caption, int left, int index) {
+    const auto makePaletteButton = [&](const char* name, int left, int index) {
         const TColor color = paletteColor(index);
-        auto* button = new TSpeedButton(QLatin1String(name), QLatin1String(caption), QRect(left, 328, 23, 22), &client);
+        auto* button = new TSpeedButton(QLatin1String(name), QString(), QRect(left, 328, 23, 22), &client);
         setFontStyle(*button, 13, true);
         setTextColor(*button, color);
-        button->setToolTip(PaletteTip);
-        button->setAccessibleName(QStringLiteral("Farbe ") + colourName(color));
         button->setSymbol(colourSymbol(color), color);
         button->installEventFilter(this);
         palette->addButton(button);
@@ -221,16 +226,28 @@ void TTupfolino::createBoard(QWidget& client)
                 [this, index] { handle([this, index] { flow_.chooseColour(index); }); });
         return button;
     };
-    red = makePaletteButton("red", "R", 64, 1);
-    blue = makePaletteButton("blue", "B", 96, 2);
-    Yellow = makePaletteButton("Yellow", "G", 128, 3);
-    Green = makePaletteButton("Green", "G", 160, 4);
-    Fuchsia = makePaletteButton("Fuchsia", "L", 192, 5);
+    red = makePaletteButton("red", 64, 1);
+    blue = makePaletteButton("blue", 96, 2);
+    Yellow = makePaletteButton("Yellow", 128, 3);
+    Green = makePaletteButton("Green", 160, 4);
+    Fuchsia = makePaletteButton("Fuchsia", 192, 5);
     paletteButton(game_.selectedPaletteIndex())->setChecked(true);
 
-    BitBtn1 = new TBitBtn(QStringLiteral("BitBtn1"), QStringLiteral("OK"), QRect(232, 328, 75, 25), &client);
-    BitBtn1->setToolTip(
-        QStringLiteral("Wenn man hier drauf klickt werden beim draufklick die Zeilen überprüft. Name OK-Schalter"));
+    BitBtn1 = new TBitBtn(QStringLiteral("BitBtn1"), QString(), QRect(232, 328, 75, 25), &client);
+    keepTranslated(*this, [this] {
+        // Each colour by the first letter of its name.
+        const std::array<QString, PaletteSize> captions {tr("R", "red"), tr("B", "blue"), tr("G", "yellow"),
+                                                         tr("G", "lime"), tr("L", "fuchsia")};
+        for (int index = 1; index <= PaletteSize; ++index) {
+            TSpeedButton* button = paletteButton(index);
+            button->setText(captions[std::size_t(index - 1)]);
+            button->setToolTip(tr("Hier kann man die aktive Farbe einstellen. Name Farbeimer."));
+            button->setAccessibleName(tr("Farbe %1").arg(colourName(paletteColor(index))));
+        }
+        BitBtn1->setText(tr("OK"));
+        BitBtn1->setToolTip(
+            tr("Wenn man hier drauf klickt werden beim draufklick die Zeilen überprüft. Name OK-Schalter"));
+    });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { handle([this] { BitBtn1Click(); }); });
     // The check button is the board's default button: Enter runs the check too.
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
@@ -239,8 +256,8 @@ void TTupfolino::createBoard(QWidget& client)
 
 void TTupfolino::createMenu()
 {
-    const auto addItem = [this](QMenu* menu, const char* name, const QString& caption, void (TTupfolino::*handler)()) {
-        QAction* action = menu->addAction(caption);
+    const auto addItem = [this](QMenu* menu, const char* name, void (TTupfolino::*handler)()) {
+        QAction* action = menu->addAction(QString());
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this,
                 [this, handler] { handle([this, handler] { (this->*handler)(); }); });
@@ -249,19 +266,64 @@ void TTupfolino::createMenu()
     auto* accessKeys = new AccessKeysOnDemand;
     accessKeys->setParent(this);
     menuBar()->setStyle(accessKeys);
-    QMenu* game = menuBar()->addMenu(QStringLiteral("&Spiel"));
-    addItem(game, "ns", QStringLiteral("Neues Spiel"), &TTupfolino::nsClick);
+    QMenu* game = menuBar()->addMenu(QString());
+    QAction* ns = addItem(game, "ns", &TTupfolino::nsClick);
     game->addSeparator();
-    addItem(game, "Beenden1", QStringLiteral("Beenden"), &TTupfolino::Beenden1Click);
-    QMenu* extras = menuBar()->addMenu(QStringLiteral("&Extras"));
-    addItem(extras, "Hinweis1", QStringLiteral("Hinweis"), &TTupfolino::Hinweis1Click);
-    addItem(extras, "Highscors1", QStringLiteral("Highscors"), &TTupfolino::Highscors1Click);
-    Farbsymbole1 = addItem(extras, "Farbsymbole1", QStringLiteral("Farbsymbole"), &TTupfolino::Farbsymbole1Click);
+    QAction* Beenden1 = addItem(game, "Beenden1", &TTupfolino::Beenden1Click);
+    QMenu* extras = menuBar()->addMenu(QString());
+    QAction* Hinweis1 = addItem(extras, "Hinweis1", &TTupfolino::Hinweis1Click);
+    QAction* Highscors1 = addItem(extras, "Highscors1", &TTupfolino::Highscors1Click);
+    Farbsymbole1 = addItem(extras, "Farbsymbole1", &TTupfolino::Farbsymbole1Click);
     Farbsymbole1->setCheckable(true);
-    addItem(extras, "Statistik1", QStringLiteral("Statistik"), &TTupfolino::Statistik1Click);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("?"));
-    addItem(help, "Hilfe2", QStringLiteral("Hilfe"), &TTupfolino::Hilfe2Click);
-    addItem(help, "Info1", QStringLiteral("Info"), &TTupfolino::Info1Click);
+    QAction* Statistik1 = addItem(extras, "Statistik1", &TTupfolino::Statistik1Click);
+    QMenu* language = createLanguageMenu(*extras);
+    QMenu* help = menuBar()->addMenu(QString());
+    QAction* Hilfe2 = addItem(help, "Hilfe2", &TTupfolino::Hilfe2Click);
+    QAction* Info1 = addItem(help, "Info1", &TTupfolino::Info1Click);
+    keepTranslated(*this, [=, this] {
+        game->setTitle(tr("&Spiel"));
+        ns->setText(tr("Neues Spiel"));
+        Beenden1->setText(tr("Beenden"));
+        extras->setTitle(tr("&Extras"));
+        Hinweis1->setText(tr("Hinweis"));
+        Highscors1->setText(tr("Highscors"));
+        Farbsymbole1->setText(tr("Farbsymbole"));
+        Statistik1->setText(tr("Statistik"));
+        language->setTitle(tr("Sprache"));
+        help->setTitle(tr("?"));
+        Hilfe2->setText(tr("Hilfe"));
+        Info1->setText(tr("Info"));
+    });
+}
+
+// Each language by its own name, so that a player who cannot read the current one still finds theirs.
+QMenu* TTupfolino::createLanguageMenu(QMenu& extras)
+{
+    QMenu* menu = extras.addMenu(QString());
+    menu->menuAction()->setObjectName(QStringLiteral("Sprache1"));
+    Sprache = new QActionGroup(menu);
+    for (const QString& language : QStringList {QString()} + shippedLanguages()) {
+        QAction* item = menu->addAction(language.isEmpty() ? QString() : languageName(language));
+        item->setObjectName(QStringLiteral("Sprache_") + (language.isEmpty() ? QStringLiteral("System") : language));
+        item->setCheckable(true);
+        item->setData(language);
+        Sprache->addAction(item);
+    }
+    connect(Sprache, &QActionGroup::triggered, this,
+            [this](QAction* sender) { handle([=, this] { SpracheClick(sender); }); });
+    connect(&preferences_, &Preferences::languageChanged, this, &TTupfolino::showLanguage);
+    showLanguage(preferences_.language());
+    QAction* system = Sprache->actions().constFirst();
+    keepTranslated(*this, [system] { system->setText(tr("Wie das System")); });
+    return menu;
+}
+
+// A stored language the game does not have is the system's.
+void TTupfolino::showLanguage(const QString& language)
+{
+    const QList<QAction*> items = Sprache->actions();
+    const auto chosen = std::ranges::find(items, QVariant(language), &QAction::data);
+    (chosen == items.cend() ? items.constFirst() : *chosen)->setChecked(true);
 }
 
 // Keys are added on top of the mouse: the menus show no shortcuts, so they look as they always have.
@@ -537,6 +599,11 @@ void TTupfolino::Farbsymbole1Click()
 void TTupfolino::Statistik1Click()
 {
     windows_.showStatistics();
+}
+
+void TTupfolino::SpracheClick(QAction* sender)
+{
+    preferences_.setLanguage(sender->data().toString());
 }
 
 void TTupfolino::p9MouseUp(TShape* sender)

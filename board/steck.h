@@ -10,6 +10,8 @@ class Dialogs;
 class GameFlow;
 class GameModel;
 class Preferences;
+class QActionGroup;
+class QMenu;
 class QTimer;
 class TBitBtn;
 class TLabel;
@@ -40,6 +42,7 @@ protected:
 private:
     void createBoard(QWidget& client);
     void createMenu();
+    QMenu* createLanguageMenu(QMenu& extras);
     void createKeys();
     template <class Handler>
     void handle(Handler&& handler);
@@ -61,6 +64,7 @@ private:
     void startDrag(QWidget& source);
     void dropColour(TShape& target, const QByteArray& dragged);
     void showSymbols(bool shown);
+    void showLanguage(const QString& language);
 
     // The window's first showing: start sound, store access, first game, about window.
     void FormShow();
@@ -82,6 +86,8 @@ private:
     void Farbsymbole1Click();
     // "Statistik": shows the figures of all games.
     void Statistik1Click();
+    // An item of "Sprache": the language to speak, or the system's; remembered.
+    void SpracheClick(QAction* sender);
     // A guess circle released, by any mouse button: paints it if its row is the active one.
     void p9MouseUp(TShape* sender);
     // A solution circle released: paints it, whatever the row.
@@ -112,5 +118,6 @@ private:
     TSpeedButton* Fuchsia;
     TBitBtn* BitBtn1;
     QAction* Farbsymbole1;
+    QActionGroup* Sprache;
     QTimer* Timer1;
 };

@@ -484,3 +484,18 @@ QByteArray iniFileWithValue(QByteArrayView data, const QString& group, const QSt
         return result + section;
     return insertAfter(lines.back(), newline + section);
 }
+
+QByteArray iniFileWithoutValue(QByteArrayView data, const QString& group, const QString& key)
+{
+    const std::vector<ScannedLine> lines = scan(data);
+    const QString prefix = group + u'/';
+    QByteArray result = data.toByteArray();
+    // From the last line on, so that the places of those before stay where the scan found them.
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        if (!line->header && line->equals >= 0 && line->prefix == prefix && line->key(data) == key) {
+            const qsizetype start = lineStart(data, line->start);
+            result.remove(start, nextLineStart(data, line->start + line->size) - start);
+        }
+    }
+    return result;
+}

@@ -34,5 +34,8 @@ IniFile parseIniFile(QByteArrayView data);
 // it to, or comes in a new section at Qt's place for it; so a file Qt wrote comes out as Qt would write it.
 QByteArray iniFileWithValue(QByteArrayView data, const QString& group, const QString& key, QByteArrayView storedValue);
 
+// The file without the key in the group: each of its lines goes, and every other byte stays as it was.
+QByteArray iniFileWithoutValue(QByteArrayView data, const QString& group, const QString& key);
+
 // The bytes that stand for a string value in the file, escaped as QSettings escapes them.
 QByteArray iniStoredValue(const QString& text);

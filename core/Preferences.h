@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 // The player's choices that outlive a run, as values: the windows show them and change them here, and whoever keeps
 // them hears of every change.
@@ -19,9 +20,21 @@ public:
         emit symbolsShownChanged(shown);
     }
 
+    // The language the player chose by its code, "de" or "en"; empty to speak the system's.
+    const QString& language() const { return language_; }
+    void setLanguage(const QString& language)
+    {
+        if (language == language_)
+            return;
+        language_ = language;
+        emit languageChanged(language);
+    }
+
 signals:
     void symbolsShownChanged(bool shown);
+    void languageChanged(const QString& language);
 
 private:
     bool symbolsShown_ = false;
+    QString language_;
 };

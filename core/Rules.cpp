@@ -1,5 +1,7 @@
 #include "Rules.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -57,5 +59,5 @@ int boxInColumn(int row, int column)
 
 QString rowCaption(int rowCounter)
 {
-    return QStringLiteral("Aktuelle Zeile: %1").arg(rowCounter);
+    return QCoreApplication::translate("Rules", "Aktuelle Zeile: %1").arg(rowCounter);
 }

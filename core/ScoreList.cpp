@@ -3,6 +3,8 @@
 #include "GameError.h"
 #include "StoreKeys.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr QChar Separator = u'}';
@@ -46,7 +48,7 @@ int storedScore(const QString& entry)
     bool ok = false;
     const int score = text.toInt(&ok, 10);
     if (!ok)
-        throw GameError(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
+        throw GameError(QCoreApplication::translate("ScoreList", "'%1' ist kein gültiger Integerwert").arg(text));
     return score;
 }
 

@@ -1,5 +1,7 @@
 #include "Symbols.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
@@ -7,20 +9,24 @@ namespace {
 
 struct Meaning {
     TColor color;
-    const char16_t* colourName;
+    const char* colourName;
     Symbol colourSymbol;
-    const char16_t* verdictName;
+    const char* verdictName;
     Symbol verdictSymbol;
 };
 
-// Every pair of symbols differs in shape, so none relies on the colour it stands on.
+// Every pair of symbols differs in shape, so none relies on the colour it stands on. Blue and fuchsia are never
+// verdicts.
 constexpr std::array<Meaning, 6> Meanings {{
-    {clWhite, u"leer", Symbol::None, u"leer", Symbol::None},
-    {clRed, u"rot", Symbol::Triangle, u"ganz falsch", Symbol::Cross},
-    {clBlue, u"blau", Symbol::Square, u"", Symbol::None},
-    {clYellow, u"gelb", Symbol::Diamond, u"falscher Platz, richtige Farbe", Symbol::Ring},
-    {clLime, u"grün", Symbol::Plus, u"richtiger Platz, richtige Farbe", Symbol::Dot},
-    {clFuchsia, u"lila", Symbol::Bar, u"", Symbol::None},
+    {clWhite, QT_TRANSLATE_NOOP("Symbols", "leer"), Symbol::None, QT_TRANSLATE_NOOP("Symbols", "leer"), Symbol::None},
+    {clRed, QT_TRANSLATE_NOOP("Symbols", "rot"), Symbol::Triangle, QT_TRANSLATE_NOOP("Symbols", "ganz falsch"),
+     Symbol::Cross},
+    {clBlue, QT_TRANSLATE_NOOP("Symbols", "blau"), Symbol::Square, nullptr, Symbol::None},
+    {clYellow, QT_TRANSLATE_NOOP("Symbols", "gelb"), Symbol::Diamond,
+     QT_TRANSLATE_NOOP("Symbols", "falscher Platz, richtige Farbe"), Symbol::Ring},
+    {clLime, QT_TRANSLATE_NOOP("Symbols", "grün"), Symbol::Plus,
+     QT_TRANSLATE_NOOP("Symbols", "richtiger Platz, richtige Farbe"), Symbol::Dot},
+    {clFuchsia, QT_TRANSLATE_NOOP("Symbols", "lila"), Symbol::Bar, nullptr, Symbol::None},
 }};
 
 const Meaning& meaningOf(TColor color)
@@ -34,12 +40,13 @@ const Meaning& meaningOf(TColor color)
 
 QString colourName(TColor color)
 {
-    return QString::fromUtf16(meaningOf(color).colourName);
+    return QCoreApplication::translate("Symbols", meaningOf(color).colourName);
 }
 
 QString verdictName(TColor verdict)
 {
-    return QString::fromUtf16(meaningOf(verdict).verdictName);
+    const char* name = meaningOf(verdict).verdictName;
+    return name ? QCoreApplication::translate("Symbols", name) : QString();
 }
 
 Symbol colourSymbol(TColor color)

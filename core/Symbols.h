@@ -9,7 +9,7 @@
 
 enum class Symbol { None, Triangle, Square, Diamond, Plus, Bar, Dot, Ring, Cross };
 
-// "leer" for an empty circle, otherwise the colour as a player would say it.
+// "leer" for an empty circle, otherwise the colour as a player would say it, in the player's language.
 QString colourName(TColor color);
 // What a verdict box says, in the legend's words; "leer" before its row is checked.
 QString verdictName(TColor verdict);

@@ -18,7 +18,8 @@ public:
         : QLabel(parent)
     {
         setObjectName(QStringLiteral("ProgramIcon"));
-        setAccessibleName(QStringLiteral("Bild: ein kleines Spielbrett mit bunten Kreisen"));
+        keepTranslated(*this,
+                       [this] { setAccessibleName(TInfof::tr("Bild: ein kleines Spielbrett mit bunten Kreisen")); });
         setGeometry(24, 13, 64, 61);
         setScaledContents(true);
         setPixmap(boardPicture(PictureSize));
@@ -50,7 +51,7 @@ private:
 TInfof::TInfof(QWidget* parent)
     : QDialog(parent, Qt::MSWindowsFixedSizeDialogHint)
 {
-    setUpForm(*this, QStringLiteral("Infof"), QStringLiteral("Info"));
+    setUpForm(*this, QStringLiteral("Infof"), QString());
     setFixedSize(298, 211);
     // Centred on the screen itself, not over whichever window the caller made its parent.
     move(screen()->geometry().center() - rect().center());
@@ -64,25 +65,32 @@ TInfof::TInfof(QWidget* parent)
     setFontStyle(*productName, 32, true, true);
     setTextColor(*productName, clRed);
 
-    auto* maker = new TLabel(QStringLiteral("Label1"), QStringLiteral("von Quorvant"), QPoint(96, 56), panel);
-    auto* version = new TLabel(QStringLiteral("Version"), QStringLiteral("Version: 1.0"), QPoint(168, 56), panel);
-    // Laid out for a narrower font: where ours runs the maker into the version, the version steps aside.
-    const int afterMaker = maker->x() + maker->width() + maker->fontMetrics().horizontalAdvance(QLatin1Char(' '));
-    version->move(qMax(version->x(), afterMaker), version->y());
-    // Each role's line is padded past the label's width, so the next role has to start a new line.
-    new TLabel(QStringLiteral("Label2"),
-               QStringLiteral("Programmierung: Henrike Lassberg                                                  "
-                              "Design: Jonte Wiesmahl                                                            "
-                              "Ton: Mirela Ostkamp"),
-               QRect(24, 77, 233, 44), panel);
-    new TLabel(QStringLiteral("Label3"), QStringLiteral("Danke an: Bertold Fennrich"), QPoint(24, 128), panel);
-
-    // Short enough to end before the OK button; no dialled number begins with three zeros, so no one is ever rung.
-    new TLabel(QStringLiteral("Label4"), QStringLiteral("Tel: 000 000"), QPoint(34, 184), this);
-
-    auto* okButton = new TButton(QStringLiteral("OKButton"), QStringLiteral("OK"), QRect(111, 180, 75, 25), this);
+    auto* maker = new TLabel(QStringLiteral("Label1"), QString(), QPoint(96, 56), panel);
+    auto* version = new TLabel(QStringLiteral("Version"), QString(), QPoint(168, 56), panel);
+    auto* credits = new TLabel(QStringLiteral("Label2"), QString(), QRect(24, 77, 233, 44), panel);
+    auto* thanks = new TLabel(QStringLiteral("Label3"), QString(), QPoint(24, 128), panel);
+    auto* contact = new TLabel(QStringLiteral("Label4"), QString(), QPoint(34, 184), this);
+    auto* okButton = new TButton(QStringLiteral("OKButton"), QString(), QRect(111, 180, 75, 25), this);
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &TInfof::OKButtonClick);
+
+    keepTranslated(*this, [=, this] {
+        setWindowTitle(tr("Info"));
+        maker->setCaption(tr("von Quorvant"));
+        version->setCaption(tr("Version: %1").arg(QStringLiteral("1.0")));
+        // Laid out for a narrower font: where ours runs the maker into the version, the version steps aside.
+        const int afterMaker = maker->x() + maker->width() + maker->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+        version->move(qMax(168, afterMaker), version->y());
+        //: Each role's line is padded past the label's width, so that the next role starts a new line.
+        credits->setText(tr("Programmierung: Henrike Lassberg                                                  "
+                            "Design: Jonte Wiesmahl                                                            "
+                            "Ton: Mirela Ostkamp"));
+        thanks->setCaption(tr("Danke an: Bertold Fennrich"));
+        //: Short enough to end before the OK button.
+        // No dialled number begins with three zeros, so no one is ever rung.
+        contact->setCaption(tr("Tel: 000 000"));
+        okButton->setText(tr("OK"));
+    });
 }
 
 void TInfof::OKButtonClick()

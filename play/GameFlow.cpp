@@ -32,7 +32,7 @@ void GameFlow::newGame()
     game_.newGame();
     if (std::exchange(firstGame_, false))
         return;
-    dialogs_.message(QStringLiteral("OK. Ich bin bereit. Du bist dran!"));
+    dialogs_.message(tr("OK. Ich bin bereit. Du bist dran!"));
 }
 
 void GameFlow::leave()
@@ -48,8 +48,7 @@ void GameFlow::chooseColour(int paletteIndex)
 void GameFlow::paint(int row, int position)
 {
     if (!game_.isActiveRow(row)) {
-        dialogs_.message(QStringLiteral("Halt,halt! Die aktulle Zeile ist: %1 Die Zeilennummern stehen links neben "
-                                        "den Kreisen!")
+        dialogs_.message(tr("Halt,halt! Die aktulle Zeile ist: %1 Die Zeilennummern stehen links neben den Kreisen!")
                              .arg(game_.rowCounter()));
         return;
     }
@@ -78,31 +77,32 @@ void GameFlow::checkRow()
 {
     // A finished game must not be judged again: that would announce a won game as lost and offer a second entry.
     if (!game_.isRunning()) {
-        dialogs_.message(QStringLiteral("Das Spiel ist vorbei. Wähle \"Neues Spiel\" im Menü \"Spiel\"."));
+        dialogs_.message(tr("Das Spiel ist vorbei. Wähle \"Neues Spiel\" im Menü \"Spiel\"."));
         return;
     }
-    if (dialogs_.question(QStringLiteral(" Soll ich wirklich die Zeile %1 überprüfen? Du könnstest ja einen Fehler "
-                                         "haben(Was du vermutlich auch hast).")
-                              .arg(game_.rowCounter()))
+    if (dialogs_.question(
+            tr(" Soll ich wirklich die Zeile %1 überprüfen? Du könnstest ja einen Fehler haben(Was du vermutlich "
+               "auch hast).")
+                .arg(game_.rowCounter()))
         == Dialogs::Answer::No)
         return;
 
     const GameModel::Outcome outcome = game_.checkRow();
     if (outcome == GameModel::Outcome::Won) {
         sound_.play(QStringLiteral("1.wav"), SoundPlayer::Mode::Asynchronous);
-        dialogs_.message(QStringLiteral("Was??? Du hast tatsächlich gegen mmiicchh gewonnen!!!"));
+        dialogs_.message(tr("Was??? Du hast tatsächlich gegen mmiicchh gewonnen!!!"));
     } else if (outcome == GameModel::Outcome::Lost) {
-        dialogs_.message(QStringLiteral("Entschuligung (Sorry), du hast (was mir sseehhrr leit tut) verloren."));
+        dialogs_.message(tr("Entschuligung (Sorry), du hast (was mir sseehhrr leit tut) verloren."));
         sound_.play(QStringLiteral("3.wav"), SoundPlayer::Mode::Synchronous);
     }
     if (outcome == GameModel::Outcome::Running) {
-        dialogs_.message(QStringLiteral("OK. Es geht Weiter..."));
+        dialogs_.message(tr("OK. Es geht Weiter..."));
         return;
     }
     game_.revealCode();
 
     if (outcome == GameModel::Outcome::Won
-        && dialogs_.confirmation(QStringLiteral("Wollen Sie wirklich in die Highscoreliste eingetragen werden?"))
+        && dialogs_.confirmation(tr("Wollen Sie wirklich in die Highscoreliste eingetragen werden?"))
             == Dialogs::Answer::Yes) {
         try {
             highScores_.enter(dialogs_, game_.winningRow());
@@ -118,12 +118,12 @@ void GameFlow::checkRow()
 void GameFlow::buyHint(int position)
 {
     if (!game_.buyHint(position)) {
-        dialogs_.message(QStringLiteral("Die aktive Zeile liegt nicht im richtigen Bereich"));
+        dialogs_.message(tr("Die aktive Zeile liegt nicht im richtigen Bereich"));
         return;
     }
     // The answer does not matter: the row is spent.
     if (dialogs_.confirmation(
-            QStringLiteral("Sollen die oberen Kreise im Hauptfenster auch eingefärbt werden (es geht auch manuel)?"))
+            tr("Sollen die oberen Kreise im Hauptfenster auch eingefärbt werden (es geht auch manuel)?"))
         == Dialogs::Answer::Yes)
         game_.setNote(position, game_.revealed(position));
 }

@@ -2,6 +2,8 @@
 
 #include "Colors.h"
 
+#include <QCoreApplication>
+
 class Dialogs;
 class GameModel;
 class HighScoreList;
@@ -12,6 +14,7 @@ class SoundPlayer;
 // into these calls and draw what the game says has changed. Each call runs inside a window's handler, whose guard
 // shows an error that escapes it.
 class GameFlow {
+    Q_DECLARE_TR_FUNCTIONS(GameFlow)
 public:
     GameFlow(GameModel& game, Dialogs& dialogs, SoundPlayer& sound, HighScoreList& highScores);
 

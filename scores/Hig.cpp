@@ -40,7 +40,7 @@ TForm1::TForm1(Dialogs& dialogs, const HighScoreList& highScores)
     : dialogs_(dialogs)
     , highScores_(highScores)
 {
-    setUpForm(*this, QStringLiteral("Form1"), QStringLiteral("Highscorliste"));
+    setUpForm(*this, QStringLiteral("Form1"), QString());
     placeOnScreen(*this, QPoint(187, 151), QSize(298, 254));
 
     auto* p = new TPanel(QStringLiteral("p"), QStringLiteral("p"), QRect(24, 16, 242, 177), this);
@@ -50,18 +50,31 @@ TForm1::TForm1(Dialogs& dialogs, const HighScoreList& highScores)
     new TBevel(QRect(28, 0, 2, p->height()), p);
     new TBevel(QRect(169, 0, 2, p->height()), p);
 
-    new TLabel(QStringLiteral("Label1"), QStringLiteral("Namen"), QPoint(80, 2), p);
-    new TLabel(QStringLiteral("Label2"), QStringLiteral("Zeilen"), QPoint(176, 2), p);
+    auto* names = new TLabel(QStringLiteral("Label1"), QString(), QPoint(80, 2), p);
+    auto* rows = new TLabel(QStringLiteral("Label2"), QString(), QPoint(176, 2), p);
     for (int rank = 1; rank <= MaxHighScores; ++rank) {
         const auto row = static_cast<std::size_t>(rank - 1);
         new TLabel(QStringLiteral("Label%1").arg(rank + 2), QString::number(rank), QRect(11, RankTops[row], 14, 13), p);
-        new TLabel(nameLabel(rank), QStringLiteral("Niemand"), QPoint(NameLeft, NameTops[row]), p);
+        new TLabel(nameLabel(rank), QString(), QPoint(NameLeft, NameTops[row]), p);
         new TLabel(rank == 1 ? QStringLiteral("P1") : scoreLabel(rank), QStringLiteral("0"),
                    QPoint(ScoreLeft, ScoreTops[row]), p);
     }
 
-    auto* BitBtn1 = new TBitBtn(QStringLiteral("BitBtn1"), QStringLiteral("BitBtn1"), QRect(112, 200, 75, 25), this);
+    auto* BitBtn1 = new TBitBtn(QStringLiteral("BitBtn1"), QString(), QRect(112, 200, 75, 25), this);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { guarded(dialogs_, [this] { BitBtn1Click(); }); });
+
+    keepTranslated(*this, [this, names, rows, BitBtn1] {
+        setWindowTitle(tr("Highscorliste"));
+        names->setCaption(tr("Namen"));
+        rows->setCaption(tr("Zeilen"));
+        // A rank the list has filled shows its entry, whatever the language.
+        for (int rank = 1; rank <= MaxHighScores; ++rank) {
+            if (!shownRanks_.test(std::size_t(rank - 1)))
+                component<TLabel>(*this, nameLabel(rank)).setCaption(tr("Niemand"));
+        }
+        //: The close button's caption: the name the window's designer forgot to replace, kept as it always was.
+        BitBtn1->setText(tr("BitBtn1"));
+    });
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -78,6 +91,7 @@ void TForm1::FormShow()
     highScores_.readEach([this](int rank, const QString& entry) {
         component<TLabel>(*this, scoreLabel(rank)).setCaption(scoreText(entry));
         component<TLabel>(*this, nameLabel(rank)).setCaption(nameText(entry));
+        shownRanks_.set(std::size_t(rank - 1));
     });
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "ScoreList.h"
+
 #include <QDialog>
+
+#include <bitset>
 
 class Dialogs;
 class HighScoreList;
@@ -24,4 +28,6 @@ private:
 
     Dialogs& dialogs_;
     const HighScoreList& highScores_;
+    // The ranks an entry of the list has been shown in, by rank - 1; the others say that nobody holds them.
+    std::bitset<MaxHighScores> shownRanks_;
 };

@@ -4,6 +4,7 @@
 #include "Registry.h"
 #include "ScoreList.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -37,8 +38,9 @@ void enterHighScore(TRegistry& registry, Dialogs& dialogs, int score)
         return;
     // A store that cannot take the moves fails here, before the prompt, as it always has.
     makeRoom(registry, entries, *rank);
-    const QString name = dialogs.prompt(QStringLiteral("Tupfolino"), QStringLiteral("Bitte geben Sie ihren Namen ein."),
-                                        QStringLiteral("inkognito"));
+    const QString name = dialogs.prompt(QStringLiteral("Tupfolino"),
+                                        QCoreApplication::translate("ScoreEntry", "Bitte geben Sie ihren Namen ein."),
+                                        QCoreApplication::translate("ScoreEntry", "inkognito"));
 
     // Another game may have entered a winner while the prompt was open, so the rank is found again in the list
     // as stored now, with every other game kept out until the entry is written.

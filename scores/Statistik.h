@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Statistics.h"
+
 #include <QDialog>
 
 #include <array>
@@ -8,7 +10,6 @@ class Dialogs;
 class QShowEvent;
 class TLabel;
 class WinsChart;
-struct Statistics;
 
 // The statistics window: the figures of all games and a chart of wins by row, read afresh each time the
 // window becomes visible, and a button that clears them after asking.
@@ -29,8 +30,11 @@ private:
     void ResetButtonClick();
     void OkButtonClick();
     void showStatistics(const Statistics& statistics);
+    static std::array<QString, FigureCount> figureTexts(const Statistics& statistics);
 
     Dialogs& dialogs_;
     std::array<TLabel*, FigureCount> figures_ {};
     WinsChart* chart_ = nullptr;
+    // What the window shows, to be said again in another language.
+    Statistics shown_ {};
 };

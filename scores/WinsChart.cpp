@@ -2,6 +2,7 @@
 
 #include "Colors.h"
 #include "Controls.h"
+#include "Forms.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -35,7 +36,7 @@ WinsChart::WinsChart(const QString& name, const QRect& bounds, QWidget* parent)
     Q_UNUSED(accessible);
     setObjectName(name);
     setGeometry(bounds);
-    setAccessibleName(QStringLiteral("Siege nach Zeile"));
+    keepTranslated(*this, [this] { setAccessibleName(tr("Siege nach Zeile")); });
     const int columnWidth = width() / RowCount;
     for (int row = 1; row <= RowCount; ++row) {
         bars_[static_cast<std::size_t>(row - 1)] =
@@ -57,14 +58,20 @@ RowBar::RowBar(int row, const QRect& bounds, QWidget* parent)
 {
     setObjectName(QStringLiteral("Zeile%1").arg(row));
     setGeometry(bounds);
+    keepTranslated(*this, [this] { updateAccessibleName(); });
 }
 
 void RowBar::setCount(int count, int largest)
 {
     count_ = count;
     largest_ = largest;
-    setAccessibleName(QStringLiteral("Zeile %1: %2 gewonnen").arg(row_).arg(count));
+    updateAccessibleName();
     update();
+}
+
+void RowBar::updateAccessibleName()
+{
+    setAccessibleName(tr("Zeile %1: %n gewonnen", nullptr, count_).arg(row_));
 }
 
 void RowBar::paintEvent(QPaintEvent*)

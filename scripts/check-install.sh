@@ -4,7 +4,7 @@
 # installed files are exactly the expected ones, and the installed game, started from another folder
 # after its prefix was moved, plays its Start.wav; the menu entry and the AppStream metadata pass their
 # validators; and the start-up answers (--version, --help, no display, no usable Qt platform plugin)
-# come in German with the right exit status. Needs no display and no sound card: Qt draws offscreen and
+# come with the right exit status, in German for a German or a "C" system and in English for an English one. Needs no display and no sound card: Qt draws offscreen and
 # ALSA's default device writes the samples to a file. Called by scripts/test.sh.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -31,6 +31,7 @@ expected_files() {
     printf '%s\n' "$1/derizi" "$2/1.wav" "$2/2.wav" "$2/3.wav" "$2/Start.wav" \
         "prefix/share/applications/$app_id.desktop" "prefix/share/metainfo/$app_id.metainfo.xml" \
         "prefix/share/icons/hicolor/scalable/apps/$app_id.svg" "prefix/share/man/man6/derizi.6.gz" \
+        prefix/share/man/de/man6/derizi.6.gz \
         prefix/share/doc/tupfolino/copyright prefix/share/doc/tupfolino/changelog.gz
     echo "$icons"
 }
@@ -67,15 +68,26 @@ fi
 
 game="$installed/bin/derizi"
 release="$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$installed/share/metainfo/$app_id.metainfo.xml" | head -n 1)"
-no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
-check_answer "--version, the metadata's latest release" 0 "derizi (Tupfolino) $release" "${no_display[@]}" "$game" --version
-check_answer "--help" 0 "Aufruf: derizi" "${no_display[@]}" "$game" --help
+# The system's language as given, and no choice of language stored by whoever runs the checks.
+mkdir -p "$work/config"
+language=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES)
+no_display=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+german=(LANG=C.UTF-8 XDG_CONFIG_HOME="$work/config")
+english=(LANG=en_US.UTF-8 XDG_CONFIG_HOME="$work/config")
+check_answer "--version, the metadata's latest release" 0 "derizi (Tupfolino) $release" \
+    env "${language[@]}" "${no_display[@]}" "${german[@]}" "$game" --version
+check_answer "--help" 0 "Aufruf: derizi" env "${language[@]}" "${no_display[@]}" "${german[@]}" "$game" --help
+check_answer "--help in English" 0 "Usage: derizi" env "${language[@]}" "${no_display[@]}" "${english[@]}" "$game" --help
 check_answer "no display" 1 "Keine grafische Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt." \
-    "${no_display[@]}" "$game"
+    env "${language[@]}" "${no_display[@]}" "${german[@]}" "$game"
+check_answer "no display in English" 1 "No graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set." \
+    env "${language[@]}" "${no_display[@]}" "${english[@]}" "$game"
 check_answer "unknown Qt platform" 1 "Qt fand kein nutzbares Plattform-Plugin für „doesnotexist“" \
-    env QT_QPA_PLATFORM=doesnotexist "$game"
+    env "${language[@]}" "${german[@]}" QT_QPA_PLATFORM=doesnotexist "$game"
+check_answer "unknown Qt platform in English" 1 "Qt found no usable platform plug-in for “doesnotexist”" \
+    env "${language[@]}" "${english[@]}" QT_QPA_PLATFORM=doesnotexist "$game"
 check_answer "X11 display that does not answer" 1 "Qt fand kein nutzbares Plattform-Plugin für „xcb“" \
-    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb DISPLAY=:4711 "$game"
+    env "${language[@]}" -u WAYLAND_DISPLAY "${german[@]}" QT_QPA_PLATFORM=xcb DISPLAY=:4711 "$game"
 
 echo "check-install took $((SECONDS - started)) s"
 finish_checks install

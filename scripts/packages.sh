@@ -14,7 +14,9 @@ need_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libasound2-dev fonts-liberation)
+# Qt's translation tools build the game's languages into it; Qt's own translations say its standard texts in them.
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libasound2-dev
+    fonts-liberation)
 # What the test command needs beyond the build: the formatter whose rules .clang-format holds, and the
 # validators of the menu entry and the AppStream metadata.
 TEST_PACKAGES=(clang-format desktop-file-utils appstream)
@@ -22,6 +24,8 @@ TEST_PACKAGES=(clang-format desktop-file-utils appstream)
 DEB_PACKAGES=(dpkg-dev file lintian)
 # What the Windows build needs: the posix mingw-w64 toolchain (std::thread needs it), Qt's host tools
 # at the version of the source and Qt's host CMake files (Qt6HostInfo, which Qt's configure reads, is in qt6-base-dev), ninja, wine to run the tests and the installer, NSIS for the installer, an X server
-# for wine, xwininfo to find the game's windows on it and xdotool to answer a box, and the fonts the tests draw with.
+# for wine, xwininfo to find the game's windows on it and xdotool to answer a box, and the fonts the tests draw with;
+# Qt's translation tools build the game's languages into it, and Qt's own translations are the same files on Windows.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools qt6-base-dev-tools qt6-base-dev
-    cmake ninja-build dpkg-dev wine64 nsis xvfb xauth x11-utils xdotool fonts-liberation)
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n cmake ninja-build dpkg-dev wine64 nsis xvfb xauth x11-utils
+    xdotool fonts-liberation)

@@ -1,3 +1,4 @@
+#include "Language.h"
 #include "StartupCheck.h"
 
 #include <QTest>
@@ -13,6 +14,9 @@ constexpr bool DefaultPlatformNeedsDisplay = true;
 
 class TestStartup : public QObject {
     Q_OBJECT
+
+    const Translation German {u"de"_s};
+
 private slots:
     // Qt aborts when it cannot reach a display, so every way of naming or missing one must be told apart first.
     void earlyAnswer_data()
@@ -74,7 +78,7 @@ private slots:
         QProcessEnvironment variables;
         for (const QString& variable : environment)
             variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
-        const auto answer = ::earlyAnswer(QStringList {u"derizi"_s} + arguments, variables);
+        const auto answer = ::earlyAnswer(QStringList {u"derizi"_s} + arguments, variables, German);
 
         if (exitStatus < 0) {
             QVERIFY2(!answer, answer ? qPrintable(answer->text) : "");
@@ -91,7 +95,7 @@ private slots:
     {
         if (!DefaultPlatformNeedsDisplay)
             QSKIP("This platform needs no display variable.");
-        const auto answer = ::earlyAnswer({u"derizi"_s}, QProcessEnvironment());
+        const auto answer = ::earlyAnswer({u"derizi"_s}, QProcessEnvironment(), German);
         QVERIFY(answer);
         QVERIFY(answer->text.startsWith(u"derizi: "_s));
         QVERIFY2(answer->text.contains(u"braucht eine grafische Arbeitsfläche (X11 oder Wayland)"_s),

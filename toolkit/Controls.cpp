@@ -145,6 +145,13 @@ void TShape::mouseReleaseEvent(QMouseEvent* event)
     emit mouseUp(this, event->button());
 }
 
+void TShape::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        updateAccessibleName();
+}
+
 TLabel::TLabel(const QString& name, const QString& caption, QPoint topLeft, QWidget* parent)
     : QLabel(caption, parent)
     , autoSize_(true)

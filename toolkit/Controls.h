@@ -47,6 +47,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The accessible name is said in the player's language, which may change.
+    void changeEvent(QEvent* event) override;
 
 private:
     void updateAccessibleName();

@@ -3,7 +3,35 @@
 #include "Controls.h"
 #include "GameError.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
+
+namespace {
+
+class TextSetter : public QObject {
+public:
+    TextSetter(QWidget& widget, std::function<void()> setTexts)
+        : QObject(&widget)
+        , setTexts_(std::move(setTexts))
+    {
+        widget.installEventFilter(this);
+        setTexts_();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            setTexts_();
+        return false;
+    }
+
+private:
+    std::function<void()> setTexts_;
+};
+
+} // namespace
 
 void setUpForm(QWidget& form, const QString& name, const QString& caption)
 {
@@ -21,6 +49,11 @@ void setUpForm(QWidget& form, const QString& name, const QString& caption)
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     form.setFont(font);
+}
+
+void keepTranslated(QWidget& widget, std::function<void()> setTexts)
+{
+    new TextSetter(widget, std::move(setTexts));
 }
 
 void placeOnScreen(QWidget& window, QPoint topLeft, QSize clientSize)
@@ -58,5 +91,5 @@ QObject* findComponent(const QObject& owner, QStringView name)
 
 void throwMissingComponent(const QString& name)
 {
-    throw GameError(QStringLiteral("Komponente '%1' nicht gefunden").arg(name));
+    throw GameError(QCoreApplication::translate("Forms", "Komponente '%1' nicht gefunden").arg(name));
 }

@@ -9,12 +9,16 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 
 // What every window does with its controls: its name, caption and font, its place on the screen, and finding a
 // control by name.
 
 // Gives a window its name, caption and the game's standard font.
 void setUpForm(QWidget& form, const QString& name, const QString& caption);
+// Runs `setTexts`, which gives the widget and its controls their texts, now and again each time the player's language
+// changes, so that an open window speaks the new language at once.
+void keepTranslated(QWidget& widget, std::function<void()> setTexts);
 // Puts a top-level window at a fixed place on the screen with the given client size.
 void placeOnScreen(QWidget& window, QPoint topLeft, QSize clientSize);
 void setFontStyle(QWidget& widget, int pixelSize, bool bold, bool italic = false);

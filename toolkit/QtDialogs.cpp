@@ -28,8 +28,8 @@ Dialogs::Answer ask(QMessageBox::Icon icon, const QString& caption, const QStrin
 {
     QMessageBox box(icon, caption, {});
     showPlainText(box, text);
-    QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(QtDialogs::tr("&Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QtDialogs::tr("&Nein"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     // Enter and Esc click a button; the close box shuts the box without one and so answers neither.
@@ -46,7 +46,7 @@ void showMessageBox(QMessageBox::Icon icon, const QString& text)
 {
     QMessageBox box(icon, applicationTitle(), {});
     showPlainText(box, text);
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(QtDialogs::tr("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
@@ -66,7 +66,7 @@ Dialogs::Answer QtDialogs::question(const QString& text)
 
 Dialogs::Answer QtDialogs::confirmation(const QString& text)
 {
-    return ask(QMessageBox::Question, QStringLiteral("Bestätigung"), text);
+    return ask(QMessageBox::Question, tr("Bestätigung"), text);
 }
 
 QString QtDialogs::prompt(const QString& caption, const QString& label, const QString& defaultText)
@@ -82,8 +82,8 @@ QString QtDialogs::prompt(const QString& caption, const QString& label, const QS
     field->selectAll();
     layout->addWidget(field);
     auto* buttons = new QDialogButtonBox(&dialog);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);

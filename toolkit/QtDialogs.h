@@ -2,8 +2,11 @@
 
 #include "Dialogs.h"
 
-// The dialogs the player sees: modal, centred on the screen, with German buttons.
+#include <QCoreApplication>
+
+// The dialogs the player sees: modal, centred on the screen, with buttons in the player's language.
 class QtDialogs : public Dialogs {
+    Q_DECLARE_TR_FUNCTIONS(QtDialogs)
 public:
     void message(const QString& text) override;
     Answer question(const QString& text) override;

@@ -55,7 +55,7 @@ std::unique_ptr<StoreLock> waitForLock(const StoreLocation& location)
 
 GameError writeError(const QString& name)
 {
-    return GameError(QStringLiteral("Konnte Daten für '%1' nicht setzen").arg(name));
+    return GameError(QCoreApplication::translate("TRegistry", "Konnte Daten für '%1' nicht setzen").arg(name));
 }
 
 QString textBeforeNul(const QString& text)
@@ -83,17 +83,19 @@ bool TRegistry::openKey(const QString& path, bool canCreate)
 
 bool TRegistry::valueExists(const QString& name) const
 {
-    return pendingValue(name) || (key_ && key_->values.contains(name));
+    if (const std::optional<QString>* pending = pendingValue(name))
+        return pending->has_value();
+    return key_ && key_->values.contains(name);
 }
 
 QString TRegistry::readString(const QString& name) const
 {
-    if (const QString* pending = pendingValue(name))
-        return textBeforeNul(*pending);
+    if (const std::optional<QString>* pending = pendingValue(name))
+        return textBeforeNul(pending->value_or(QString()));
     if (!key_)
         return {};
     if (key_->state == StoredKey::State::Unreadable)
-        throw GameError(QStringLiteral("Konnte Daten für '%1' nicht holen").arg(name));
+        throw GameError(QCoreApplication::translate("TRegistry", "Konnte Daten für '%1' nicht holen").arg(name));
     const IniValue value = key_->values.value(name, {IniValue::Kind::Empty, {}});
     switch (value.kind) {
     case IniValue::Kind::Text:
@@ -104,10 +106,20 @@ QString TRegistry::readString(const QString& name) const
     case IniValue::Kind::Serialized:
         break;
     }
-    throw GameError(QStringLiteral("Ungültiger Datentyp für '%1'").arg(name));
+    throw GameError(QCoreApplication::translate("TRegistry", "Ungültiger Datentyp für '%1'").arg(name));
 }
 
 void TRegistry::writeString(const QString& name, const QString& value)
+{
+    write(name, value);
+}
+
+void TRegistry::deleteValue(const QString& name)
+{
+    write(name, std::nullopt);
+}
+
+void TRegistry::write(const QString& name, const std::optional<QString>& value)
 {
     // A store Qt could read only in part is refused too: rewriting it would drop the lines it skipped.
     if (!key_ || key_->state != StoredKey::State::Readable || !key_->rewritable || lockFailed_)
@@ -143,7 +155,7 @@ void TRegistry::unlockKey()
     lockFailed_ = false;
 }
 
-const QString* TRegistry::pendingValue(const QString& name) const
+const std::optional<QString>* TRegistry::pendingValue(const QString& name) const
 {
     const auto latest =
         std::find_if(pending_.crbegin(), pending_.crend(), [&name](const auto& write) { return write.first == name; });

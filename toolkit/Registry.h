@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 class StoreLock;
@@ -39,6 +40,8 @@ public:
     QString readString(const QString& name) const;
     // Throws GameError when the store cannot take the value.
     void writeString(const QString& name, const QString& value);
+    // Removes the value, if there is one. Throws GameError when the store cannot be written.
+    void deleteValue(const QString& name);
     // Stores every write since the last sync at once. Throws GameError, naming the first of
     // them, when the store cannot be written.
     void sync();
@@ -50,11 +53,13 @@ public:
     void unlockKey();
 
 private:
-    const QString* pendingValue(const QString& name) const;
+    void write(const QString& name, const std::optional<QString>& value);
+    // The last write of the value since the last sync, nullopt for its removal; null when there is none.
+    const std::optional<QString>* pendingValue(const QString& name) const;
 
     // What was read of the open key.
     std::unique_ptr<StoredKey> key_;
-    QList<std::pair<QString, QString>> pending_;
+    QList<std::pair<QString, std::optional<QString>>> pending_;
     std::unique_ptr<StoreLock> lock_;
     bool lockFailed_ = false;
 };

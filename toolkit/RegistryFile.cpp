@@ -91,8 +91,10 @@ QByteArray storedForm(const StoredKey& key, const QString& value)
 bool saveKey(const StoredKey& current, const PendingWrites& pending)
 {
     QByteArray text = current.text;
-    for (const auto& [name, value] : pending)
-        text = iniFileWithValue(text, current.location.group, name, storedForm(current, value));
+    for (const auto& [name, value] : pending) {
+        text = value ? iniFileWithValue(text, current.location.group, name, storedForm(current, *value))
+                     : iniFileWithoutValue(text, current.location.group, name);
+    }
     return replaceFile(storeFileName(current.location), text);
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 // What TRegistry needs of the platform's store, one implementation per platform: the registry itself on Windows,
@@ -33,7 +34,8 @@ struct StoredKey {
     QByteArray text;
 };
 
-using PendingWrites = QList<std::pair<QString, QString>>;
+// Each value's new text, or nullopt to remove it.
+using PendingWrites = QList<std::pair<QString, std::optional<QString>>>;
 
 StoredKey loadKey(const StoreLocation& location, bool canCreate);
 

@@ -100,10 +100,15 @@ void putBack(HKEY key, const QString& name, const std::optional<RawValue>& value
         RegDeleteValueW(key, wide(name));
 }
 
-bool writeString(HKEY key, const QString& name, const QString& text)
+// A string, or no value at all for nullopt.
+bool writeValue(HKEY key, const QString& name, const std::optional<QString>& text)
 {
-    const auto size = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
-    return RegSetValueExW(key, wide(name), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.utf16()), size)
+    if (!text) {
+        const LSTATUS deleted = RegDeleteValueW(key, wide(name));
+        return deleted == ERROR_SUCCESS || deleted == ERROR_FILE_NOT_FOUND;
+    }
+    const auto size = static_cast<DWORD>((text->size() + 1) * sizeof(wchar_t));
+    return RegSetValueExW(key, wide(name), 0, REG_SZ, reinterpret_cast<const BYTE*>(text->utf16()), size)
         == ERROR_SUCCESS;
 }
 
@@ -165,7 +170,7 @@ bool saveKey(const StoredKey& current, const PendingWrites& pending)
     std::vector<std::pair<QString, std::optional<RawValue>>> before;
     for (const auto& [name, value] : pending) {
         before.emplace_back(name, rawValue(opened.handle, name));
-        if (!writeString(opened.handle, name, value)) {
+        if (!writeValue(opened.handle, name, value)) {
             for (auto earlier = before.crbegin(); earlier != before.crend(); ++earlier)
                 putBack(opened.handle, earlier->first, earlier->second);
             return false;
