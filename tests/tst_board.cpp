@@ -254,8 +254,15 @@ private slots:
         }
         QCOMPARE(menus,
                  (QStringList {QStringLiteral("Spiel: Neues Spiel,-,Beenden"),
-                               QStringLiteral("Extras: Hinweis,Highscors,Farbsymbole,Statistik"),
+                               QStringLiteral("Extras: Hinweis,Highscors,Farbsymbole,Statistik,Sprache"),
                                QStringLiteral("?: Hilfe,Info")}));
+        // Each language in its own words, so that a player who cannot read the current one still finds theirs.
+        QStringList languages;
+        for (QAction* item : game.find<QAction>(QStringLiteral("Sprache1")).menu()->actions())
+            languages << item->text();
+        QCOMPARE(
+            languages,
+            (QStringList {QStringLiteral("Wie das System"), QStringLiteral("Deutsch"), QStringLiteral("English")}));
         QCOMPARE(game.find<TLabel>(QStringLiteral("Label2")).text(),
                  QStringLiteral("= richtiger Platz, richtige Farbe"));
         QCOMPARE(game.find<TSpeedButton>(QStringLiteral("Green")).text(), QStringLiteral("G"));

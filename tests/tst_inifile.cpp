@@ -215,6 +215,40 @@ private slots:
             QCOMPARE(describe(after.values.value(entry.key())), describe(entry.value()));
     }
 
+    void removesEveryLineOfTheKey_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QByteArray>("expected");
+
+        QTest::newRow("one line") << QByteArray("[High]\n1=Anna}3\n[Optionen]\nFarbsymbole=1\nSprache=en\n")
+                                  << QByteArray("[High]\n1=Anna}3\n[Optionen]\nFarbsymbole=1\n");
+        // A reader would find the earlier line once the last had gone.
+        QTest::newRow("key twice, section twice")
+            << QByteArray("[Optionen]\nSprache=de\n[High]\n1=Anna}3\n[Optionen]\nSprache=en\n")
+            << QByteArray("[Optionen]\n[High]\n1=Anna}3\n[Optionen]\n");
+        QTest::newRow("same key elsewhere")
+            << QByteArray("Sprache=en\n[Other]\nSprache=en\n[Optionen]\nSprache=en ; mine\n")
+            << QByteArray("Sprache=en\n[Other]\nSprache=en\n[Optionen]\n");
+        QTest::newRow("CRLF, no line end at the end")
+            << QByteArray("[Optionen]\r\nFarbsymbole=1\r\nSprache=en") << QByteArray("[Optionen]\r\nFarbsymbole=1\r\n");
+        QTest::newRow("value over two lines")
+            << QByteArray("[Optionen]\nSprache=\"e\nn\"\nFarbsymbole=1\n") << QByteArray("[Optionen]\nFarbsymbole=1\n");
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf[Optionen]\nSprache=en\n")
+                                         << QByteArray("\xef\xbb\xbf[Optionen]\n");
+        QTest::newRow("no such key") << QByteArray("; mine\n[Optionen]\nFarbsymbole=1\n")
+                                     << QByteArray("; mine\n[Optionen]\nFarbsymbole=1\n");
+    }
+
+    // A value the player set back to its default goes, and every other byte of a hand-edited file stays.
+    void removesEveryLineOfTheKey()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QByteArray, expected);
+        const QByteArray result = iniFileWithoutValue(data, QStringLiteral("Optionen"), QStringLiteral("Sprache"));
+        QCOMPARE(result, expected);
+        QVERIFY(!parseIniFile(result).values.contains(QStringLiteral("Optionen/Sprache")));
+    }
+
     void serializedIsRecognised_data()
     {
         QTest::addColumn<QByteArray>("line");

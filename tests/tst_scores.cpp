@@ -5,6 +5,7 @@
 
 #include "ScriptedDialogs.h"
 #include "SpecialFiles.h"
+#include "StoreKeys.h"
 #include "TemporaryStore.h"
 
 #include <QCoreApplication>
@@ -199,6 +200,25 @@ private slots:
         registry.writeString(QStringLiteral("2"), QStringLiteral("Ben}7"));
         registry.sync();
         QCOMPARE(store_->list(), (QStringList {QStringLiteral("Anna}5"), QStringLiteral("Ben}7")}));
+    }
+
+    void removedValueGoesWithSync()
+    {
+        store_->write("[High]\n1=Anna}5\n[Optionen]\n; mine\nSprache=en\nFarbsymbole=1\n");
+        TRegistry registry;
+        registry.openKey(gameStoreKey(QStringLiteral("Optionen")), true);
+        registry.deleteValue(QStringLiteral("Sprache"));
+        QVERIFY(!registry.valueExists(QStringLiteral("Sprache")));
+        QCOMPARE(registry.readString(QStringLiteral("Sprache")), QString());
+        registry.writeString(QStringLiteral("Sprache"), QStringLiteral("de"));
+        QVERIFY(registry.valueExists(QStringLiteral("Sprache")));
+        registry.deleteValue(QStringLiteral("Sprache"));
+        // Removing what is not there is no error.
+        registry.deleteValue(QStringLiteral("Nichts"));
+        QVERIFY(store_->text().contains("Sprache=en"));
+
+        registry.sync();
+        QCOMPARE(store_->text(), QByteArray("[High]\n1=Anna}5\n[Optionen]\n; mine\nFarbsymbole=1\n"));
     }
 
     void unreadableStoreGivesReadError()
