@@ -70,7 +70,7 @@ private:
 GameApplication::GameApplication(const GameServices& services)
     : services_(services)
     , game_(services.random)
-    , flow_(game_, services.dialogs, services.sound, highScores_)
+    , flow_(game_, services.dialogs, services.sound, highScores_, services.clock)
 {
     // Each game counts once, when it is decided or left running with a checked row.
     QObject::connect(&game_, &GameModel::decided, [](GameModel::Outcome outcome, int row) {
@@ -81,8 +81,9 @@ GameApplication::GameApplication(const GameServices& services)
 
 GameApplication::~GameApplication() = default;
 
-void GameApplication::start()
+void GameApplication::start(int gameNumber)
 {
+    flow_.setFirstGame(gameNumber);
     TInfof& about = Infof();
     // Modal from its first showing, as the board's start-up will show it: that finds it on screen already.
     about.setWindowModality(Qt::ApplicationModal);

@@ -1,5 +1,7 @@
 #include "StartupCheck.h"
 
+#include "GameNumbers.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -97,12 +99,13 @@ QString noDisplayText(const QStringList& missing)
 
 QString helpText()
 {
-    return u"Aufruf: derizi [--help | --version]\n"
+    return u"Aufruf: derizi [--help | --version | --spiel N]\n"
            u"\n"
            u"Tupfolino, ein Farbenrätsel: Finde die vier verborgenen Farben in höchstens neun Zeilen.\n"
            u"\n"
            u"  -h, --help     diese Hilfe zeigen und beenden\n"
            u"      --version  die Version zeigen und beenden\n"
+           u"      --spiel N  mit dem Spiel Nummer N (1 bis 999999) beginnen\n"
            u"\n"
            u"Dazu versteht derizi die üblichen Qt-Optionen, etwa -platform NAME.\n"_s
         + needsDesktop;
@@ -150,10 +153,20 @@ std::optional<EarlyAnswer> earlyAnswer(const QStringList& arguments, const QProc
         if (argument == u"--version")
             return EarlyAnswer {0, u"derizi (Tupfolino) %1\n"_s.arg(QStringLiteral(TUPFOLINO_VERSION))};
     }
+    if (arguments.contains(u"--spiel"_s) && !firstGameNumber(arguments))
+        return EarlyAnswer {2, u"derizi: --spiel: Bitte eine Zahl von 1 bis 999999 eingeben.\n"_s};
     const QStringList missing = missingDisplay(arguments, environment);
     if (missing.isEmpty())
         return std::nullopt;
     return EarlyAnswer {1, noDisplayText(missing)};
+}
+
+int firstGameNumber(const QStringList& arguments)
+{
+    const qsizetype option = arguments.lastIndexOf(u"--spiel"_s);
+    if (option < 0)
+        return 0;
+    return parseGameNumber(arguments.value(option + 1)).value_or(0);
 }
 
 std::optional<int> answerBeforeStart(int argc, char* argv[])

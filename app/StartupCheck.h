@@ -19,6 +19,9 @@ struct EarlyAnswer {
 // game on; nothing when the game may start. Needs no application object.
 std::optional<EarlyAnswer> earlyAnswer(const QStringList& arguments, const QProcessEnvironment& environment);
 
+// The game named by --spiel N, or 0 where none is named or the number is no game's.
+int firstGameNumber(const QStringList& arguments);
+
 // earlyAnswer() for this process: prints the answer and gives the status to end with.
 std::optional<int> answerBeforeStart(int argc, char* argv[]);
 

@@ -251,6 +251,10 @@ void TTupfolino::createMenu()
     menuBar()->setStyle(accessKeys);
     QMenu* game = menuBar()->addMenu(QStringLiteral("&Spiel"));
     addItem(game, "ns", QStringLiteral("Neues Spiel"), &TTupfolino::nsClick);
+    addItem(game, "SpielNummer1", tr("Spiel Nummer …"), &TTupfolino::SpielNummer1Click);
+    addItem(game, "Tagesraetsel1", tr("Tagesrätsel"), &TTupfolino::Tagesraetsel1Click);
+    ErgebnisKopieren1 =
+        addItem(game, "ErgebnisKopieren1", tr("Ergebnis kopieren"), &TTupfolino::ErgebnisKopieren1Click);
     game->addSeparator();
     addItem(game, "Beenden1", QStringLiteral("Beenden"), &TTupfolino::Beenden1Click);
     QMenu* extras = menuBar()->addMenu(QStringLiteral("&Extras"));
@@ -449,6 +453,11 @@ void TTupfolino::connectGame()
     });
     connect(&game_, &GameModel::noteChanged, this,
             [this](int position) { solutionCircles_[std::size_t(position - 1)]->setBrushColor(game_.note(position)); });
+    // A result is there to share once the game is decided.
+    const auto shareWhenDecided = [this] { ErgebnisKopieren1->setEnabled(!game_.isRunning()); };
+    connect(&game_, &GameModel::newGameStarted, this, shareWhenDecided);
+    connect(&game_, &GameModel::decided, this, shareWhenDecided);
+    shareWhenDecided();
     connect(&game_, &GameModel::selectionChanged, this,
             [this] { paletteButton(game_.selectedPaletteIndex())->setChecked(true); });
     connect(&preferences_, &Preferences::symbolsShownChanged, this, &TTupfolino::showSymbols);
@@ -502,6 +511,21 @@ void TTupfolino::Timer1Timer()
 void TTupfolino::nsClick()
 {
     flow_.newGame();
+}
+
+void TTupfolino::SpielNummer1Click()
+{
+    flow_.chooseGame();
+}
+
+void TTupfolino::Tagesraetsel1Click()
+{
+    flow_.dailyPuzzle();
+}
+
+void TTupfolino::ErgebnisKopieren1Click()
+{
+    flow_.copyResult();
 }
 
 void TTupfolino::Beenden1Click()

@@ -252,10 +252,11 @@ private slots:
             // An access key's marker is no part of what the menu bar shows.
             menus << QString(menu->text()).remove(u'&') + QStringLiteral(": ") + items.join(u',');
         }
-        QCOMPARE(menus,
-                 (QStringList {QStringLiteral("Spiel: Neues Spiel,-,Beenden"),
-                               QStringLiteral("Extras: Hinweis,Highscors,Farbsymbole,Statistik"),
-                               QStringLiteral("?: Hilfe,Info")}));
+        QCOMPARE(
+            menus,
+            (QStringList {QStringLiteral("Spiel: Neues Spiel,Spiel Nummer …,Tagesrätsel,Ergebnis kopieren,-,Beenden"),
+                          QStringLiteral("Extras: Hinweis,Highscors,Farbsymbole,Statistik"),
+                          QStringLiteral("?: Hilfe,Info")}));
         QCOMPARE(game.find<TLabel>(QStringLiteral("Label2")).text(),
                  QStringLiteral("= richtiger Platz, richtige Farbe"));
         QCOMPARE(game.find<TSpeedButton>(QStringLiteral("Green")).text(), QStringLiteral("G"));
@@ -314,6 +315,21 @@ private slots:
         QCOMPARE(QCoreApplication::exec() == 0, ends);
         QVERIFY(!closing->isVisible());
         QCOMPARE(game.board().isVisible(), !ends);
+    }
+
+    // A result is there to share once the game is decided, and not while a game runs.
+    void resultToShareOnceDecided()
+    {
+        Game game;
+        game.start({1, 2, 3, 4});
+        QAction& share = game.find<QAction>(QStringLiteral("ErgebnisKopieren1"));
+        QVERIFY(!share.isEnabled());
+        game.paintRow(1, {"red", "blue", "Yellow", "Green"});
+        game.dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::No};
+        game.check();
+        QVERIFY(share.isEnabled());
+        game.menu("ns");
+        QVERIFY(!share.isEnabled());
     }
 
     // The choice is the player's, so the next run starts with it; the list itself is left alone.
