@@ -4,6 +4,7 @@
 #include "HighScoreList.h"
 
 #include "FixedClock.h"
+#include "Journal.h"
 #include "RecordingSoundPlayer.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedRandom.h"
@@ -20,23 +21,7 @@ namespace {
 
 using Answer = Dialogs::Answer;
 
-const QString Click = QStringLiteral("sound sync: 2.wav");
-const QString GoOn = QStringLiteral("message: OK. Es geht Weiter...");
-const QString Ready = QStringLiteral("message: OK. Ich bin bereit. Du bist dran!");
-const QString Won = QStringLiteral("message: Was??? Du hast tatsächlich gegen mmiicchh gewonnen!!!");
-const QString Lost = QStringLiteral("message: Entschuligung (Sorry), du hast (was mir sseehhrr leit tut) verloren.");
-const QString EntryQuestion =
-    QStringLiteral("confirmation: Wollen Sie wirklich in die Highscoreliste eingetragen werden?");
-const QString NamePrompt = QStringLiteral("prompt: Tupfolino | Bitte geben Sie ihren Namen ein. | inkognito");
-const QString CopyQuestion = QStringLiteral(
-    "confirmation: Sollen die oberen Kreise im Hauptfenster auch eingefärbt werden (es geht auch manuel)?");
-
-QString checkQuestion(int row)
-{
-    return QStringLiteral("question:  Soll ich wirklich die Zeile %1 überprüfen? Du könnstest ja einen Fehler "
-                          "haben(Was du vermutlich auch hast).")
-        .arg(row);
-}
+using namespace Journal;
 
 // The game flow with the player's side played by doubles, and no window at all.
 struct Flow {
@@ -118,16 +103,13 @@ private slots:
 
         QTest::newRow("won in the third row, entered")
             << wrongMovesUntil(3) + QStringLiteral("1234 ok") << QList<Answer>() << QStringList() << QString()
-            << wrongRowsUntil(3) + clicks()
-                + QStringList {checkQuestion(3), QStringLiteral("sound async: 1.wav"), Won, EntryQuestion, NamePrompt}
+            << wrongRowsUntil(3) + clicks() + QStringList {checkQuestion(3), WinSound, Won, EntryQuestion, NamePrompt}
             << GameOverRow;
         QTest::newRow("won, entry declined")
             << QStringLiteral("1234 ok") << QList<Answer> {Answer::Yes, Answer::No} << QStringList() << QString()
-            << clicks() + QStringList {checkQuestion(1), QStringLiteral("sound async: 1.wav"), Won, EntryQuestion}
-            << GameOverRow;
+            << clicks() + QStringList {checkQuestion(1), WinSound, Won, EntryQuestion} << GameOverRow;
         QTest::newRow("lost") << wrongMovesUntil(10) << QList<Answer>() << QStringList() << QString()
-                              << wrongRowsUntil(9) + clicks()
-                + QStringList {checkQuestion(9), Lost, QStringLiteral("sound sync: 3.wav")}
+                              << wrongRowsUntil(9) + clicks() + QStringList {checkQuestion(9), Lost, LossSound}
                               << GameOverRow;
         QTest::newRow("check declined") << QStringLiteral("1234 ok") << QList<Answer> {Answer::No} << QStringList()
                                         << QString() << clicks() + QStringList {checkQuestion(1)} << 1;
@@ -136,23 +118,17 @@ private slots:
             << wrongRowsUntil(7) + QStringList {CopyQuestion} << 8;
         QTest::newRow("hint refused at six")
             << wrongMovesUntil(6) + QStringLiteral("h2") << QList<Answer>() << QStringList() << QString()
-            << wrongRowsUntil(6)
-                + QStringList {QStringLiteral("message: Die aktive Zeile liegt nicht im richtigen Bereich")}
-            << 6;
+            << wrongRowsUntil(6) + QStringList {OutOfRange} << 6;
         // The stored score is no number: the entry fails before it asks or writes, and the game stays won.
         QTest::newRow("won, entry failed")
             << QStringLiteral("1234 ok") << QList<Answer>() << QStringList {QStringLiteral("Anna}x")}
             << QStringLiteral("'x' ist kein gültiger Integerwert")
-            << clicks() + QStringList {checkQuestion(1), QStringLiteral("sound async: 1.wav"), Won, EntryQuestion} << 2;
+            << clicks() + QStringList {checkQuestion(1), WinSound, Won, EntryQuestion} << 2;
         QTest::newRow("new game mid-game") << QStringLiteral("5555 ok new") << QList<Answer>() << QStringList()
                                            << QString() << clicks() + QStringList {checkQuestion(1), GoOn, Ready} << 1;
         QTest::newRow("a check after the end")
             << QStringLiteral("1234 ok ok") << QList<Answer> {Answer::Yes, Answer::No} << QStringList() << QString()
-            << clicks()
-                + QStringList {checkQuestion(1), QStringLiteral("sound async: 1.wav"), Won, EntryQuestion,
-                               QStringLiteral("message: Das Spiel ist vorbei. Wähle \"Neues Spiel\" im Menü "
-                                              "\"Spiel\".")}
-            << GameOverRow;
+            << clicks() + QStringList {checkQuestion(1), WinSound, Won, EntryQuestion, GameOver} << GameOverRow;
     }
 
     void games()
