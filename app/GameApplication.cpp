@@ -71,7 +71,7 @@ private:
 GameApplication::GameApplication(const GameServices& services)
     : services_(services)
     , game_(services.random)
-    , flow_(game_, services.dialogs, services.sound, highScores_)
+    , flow_(game_, services.dialogs, services.sound, highScores_, services.clock)
 {
     // Each game counts once, when it is decided or left running with a checked row.
     QObject::connect(&game_, &GameModel::decided, [](GameModel::Outcome outcome, int row) {
@@ -95,8 +95,9 @@ void GameApplication::speak()
     translation_->install();
 }
 
-void GameApplication::start()
+void GameApplication::start(int gameNumber)
 {
+    flow_.setFirstGame(gameNumber);
     TInfof& about = Infof();
     // Modal from its first showing, as the board's start-up will show it: that finds it on screen already.
     about.setWindowModality(Qt::ApplicationModal);

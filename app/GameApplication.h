@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class Clock;
 class Dialogs;
 class RandomSource;
 class SoundPlayer;
@@ -24,6 +25,7 @@ struct GameServices {
     Dialogs& dialogs;
     SoundPlayer& sound;
     RandomSource& random;
+    const Clock& clock;
 };
 
 // The game and the program's windows. The game, the high-score list, the player's preferences and the game flow are
@@ -41,8 +43,9 @@ public:
     GameApplication& operator=(const GameApplication&) = delete;
 
     // The program's start-up: the about window goes on screen at once, the board is built behind it and shown,
-    // and its start-up (start sound, first game, the about window as a modal window) runs as always.
-    void start();
+    // and its start-up (start sound, first game, the about window as a modal window) runs as always. The first game
+    // is the one of this number, or one drawn at random for 0.
+    void start(int gameNumber = 0);
 
     void showAbout() override;
     void showHelp() override;

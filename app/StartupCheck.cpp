@@ -1,5 +1,6 @@
 #include "StartupCheck.h"
 
+#include "GameNumbers.h"
 #include "Language.h"
 
 #include <algorithm>
@@ -130,13 +131,14 @@ QString helpText(const Translation& language)
     //: The options' names are the program's and stay as they are; the descriptions line up below each other.
     return say(language,
                QT_TRANSLATE_NOOP("StartupCheck",
-                                 "Aufruf: derizi [--help | --version]\n"
+                                 "Aufruf: derizi [--help | --version | --spiel N]\n"
                                  "\n"
                                  "Tupfolino, ein Farbenrätsel: Finde die vier verborgenen Farben in "
                                  "höchstens neun Zeilen.\n"
                                  "\n"
                                  "  -h, --help     diese Hilfe zeigen und beenden\n"
                                  "      --version  die Version zeigen und beenden\n"
+                                 "      --spiel N  mit dem Spiel Nummer N (1 bis 999999) beginnen\n"
                                  "\n"
                                  "Dazu versteht derizi die üblichen Qt-Optionen, etwa -platform NAME.\n"))
         + needsDesktop(language);
@@ -185,10 +187,23 @@ std::optional<EarlyAnswer> earlyAnswer(const QStringList& arguments, const QProc
         if (argument == u"--version")
             return EarlyAnswer {0, u"derizi (Tupfolino) %1\n"_s.arg(QStringLiteral(TUPFOLINO_VERSION))};
     }
+    if (arguments.contains(u"--spiel"_s) && !firstGameNumber(arguments))
+        return EarlyAnswer {
+            2,
+            say(language,
+                QT_TRANSLATE_NOOP("StartupCheck", "derizi: --spiel: Bitte eine Zahl von 1 bis 999999 eingeben.\n"))};
     const QStringList missing = missingDisplay(arguments, environment);
     if (missing.isEmpty())
         return std::nullopt;
     return EarlyAnswer {1, noDisplayText(missing, language)};
+}
+
+int firstGameNumber(const QStringList& arguments)
+{
+    const qsizetype option = arguments.lastIndexOf(u"--spiel"_s);
+    if (option < 0)
+        return 0;
+    return parseGameNumber(arguments.value(option + 1)).value_or(0);
 }
 
 std::optional<int> answerBeforeStart(int argc, char* argv[], const Translation& language)

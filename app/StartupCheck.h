@@ -22,6 +22,9 @@ class Translation;
 std::optional<EarlyAnswer> earlyAnswer(const QStringList& arguments, const QProcessEnvironment& environment,
                                        const Translation& language);
 
+// The game named by --spiel N, or 0 where none is named or the number is no game's.
+int firstGameNumber(const QStringList& arguments);
+
 // earlyAnswer() for this process: prints the answer and gives the status to end with.
 std::optional<int> answerBeforeStart(int argc, char* argv[], const Translation& language);
 

@@ -1,3 +1,4 @@
+#include "Clock.h"
 #include "GameApplication.h"
 #include "Language.h"
 #include "Options.h"
@@ -23,7 +24,8 @@ int main(int argc, char* argv[])
     QtDialogs dialogs;
     PlatformSoundPlayer sound;
     ClockRandom random;
-    GameApplication game({dialogs, sound, random});
-    game.start();
+    SystemClock clock;
+    GameApplication game({dialogs, sound, random, clock});
+    game.start(firstGameNumber(QApplication::arguments()));
     return QApplication::exec();
 }

@@ -268,6 +268,9 @@ void TTupfolino::createMenu()
     menuBar()->setStyle(accessKeys);
     QMenu* game = menuBar()->addMenu(QString());
     QAction* ns = addItem(game, "ns", &TTupfolino::nsClick);
+    QAction* SpielNummer1 = addItem(game, "SpielNummer1", &TTupfolino::SpielNummer1Click);
+    QAction* Tagesraetsel1 = addItem(game, "Tagesraetsel1", &TTupfolino::Tagesraetsel1Click);
+    ErgebnisKopieren1 = addItem(game, "ErgebnisKopieren1", &TTupfolino::ErgebnisKopieren1Click);
     game->addSeparator();
     QAction* Beenden1 = addItem(game, "Beenden1", &TTupfolino::Beenden1Click);
     QMenu* extras = menuBar()->addMenu(QString());
@@ -283,6 +286,9 @@ void TTupfolino::createMenu()
     keepTranslated(*this, [=, this] {
         game->setTitle(tr("&Spiel"));
         ns->setText(tr("Neues Spiel"));
+        SpielNummer1->setText(tr("Spiel Nummer …"));
+        Tagesraetsel1->setText(tr("Tagesrätsel"));
+        ErgebnisKopieren1->setText(tr("Ergebnis kopieren"));
         Beenden1->setText(tr("Beenden"));
         extras->setTitle(tr("&Extras"));
         Hinweis1->setText(tr("Hinweis"));
@@ -511,6 +517,11 @@ void TTupfolino::connectGame()
     });
     connect(&game_, &GameModel::noteChanged, this,
             [this](int position) { solutionCircles_[std::size_t(position - 1)]->setBrushColor(game_.note(position)); });
+    // A result is there to share once the game is decided.
+    const auto shareWhenDecided = [this] { ErgebnisKopieren1->setEnabled(!game_.isRunning()); };
+    connect(&game_, &GameModel::newGameStarted, this, shareWhenDecided);
+    connect(&game_, &GameModel::decided, this, shareWhenDecided);
+    shareWhenDecided();
     connect(&game_, &GameModel::selectionChanged, this,
             [this] { paletteButton(game_.selectedPaletteIndex())->setChecked(true); });
     connect(&preferences_, &Preferences::symbolsShownChanged, this, &TTupfolino::showSymbols);
@@ -564,6 +575,21 @@ void TTupfolino::Timer1Timer()
 void TTupfolino::nsClick()
 {
     flow_.newGame();
+}
+
+void TTupfolino::SpielNummer1Click()
+{
+    flow_.chooseGame();
+}
+
+void TTupfolino::Tagesraetsel1Click()
+{
+    flow_.dailyPuzzle();
+}
+
+void TTupfolino::ErgebnisKopieren1Click()
+{
+    flow_.copyResult();
 }
 
 void TTupfolino::Beenden1Click()

@@ -72,6 +72,12 @@ private:
     void Timer1Timer();
     // "Neues Spiel", and the first game at start-up: clears the board and draws a code.
     void nsClick();
+    // "Spiel Nummer …": starts the game of the number the player names.
+    void SpielNummer1Click();
+    // "Tagesrätsel": starts today's puzzle.
+    void Tagesraetsel1Click();
+    // "Ergebnis kopieren": puts a decided game's result on the clipboard.
+    void ErgebnisKopieren1Click();
     // "Beenden": closes the board, which ends the program.
     void Beenden1Click();
     // "Hinweis": shows the hint window.
@@ -118,6 +124,7 @@ private:
     TSpeedButton* Fuchsia;
     TBitBtn* BitBtn1;
     QAction* Farbsymbole1;
+    QAction* ErgebnisKopieren1;
     QActionGroup* Sprache;
     QTimer* Timer1;
 };

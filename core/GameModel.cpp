@@ -13,8 +13,19 @@ GameModel::GameModel(RandomSource& random, QObject* parent)
 
 void GameModel::newGame()
 {
-    abandon();
     random_.randomize();
+    newGame(random_.random(LastGameNumber) + FirstGameNumber);
+}
+
+void GameModel::newGame(int number, int puzzle)
+{
+    if (number < FirstGameNumber || number > LastGameNumber)
+        return;
+    abandon();
+    number_ = number;
+    puzzle_ = puzzle;
+    hintBought_ = false;
+    code_ = codeOfGame(number);
     row_ = 1;
     stage_ = Stage::Playing;
     outcome_ = Outcome::Running;
@@ -25,9 +36,6 @@ void GameModel::newGame()
     for (Row& row : verdicts_)
         row.fill(clWhite);
     notes_.fill(clWhite);
-    // Every position gets a palette colour of its own, drawn uniformly.
-    for (TColor& color : code_)
-        color = paletteColor(random_.random(PaletteSize) + 1);
     emit newGameStarted();
 }
 
@@ -113,6 +121,7 @@ bool GameModel::buyHint(int position)
     if (!hintForSale() || !isPosition(position))
         return false;
     revealed_[position - 1] = code(position);
+    hintBought_ = true;
     emit positionRevealed(position);
     moveOn();
     return true;
@@ -122,4 +131,15 @@ void GameModel::moveOn()
 {
     ++row_;
     emit rowCounterChanged();
+}
+
+SharedResult GameModel::result() const
+{
+    SharedResult result {puzzle_, number_, outcome_ == Outcome::Won ? winningRow_ : 0, hintBought_, {}};
+    // A row skipped for a hint was never checked and keeps its white boxes.
+    for (const Row& verdicts : verdicts_) {
+        if (verdicts[0] != clWhite)
+            result.checkedRows << verdicts;
+    }
+    return result;
 }

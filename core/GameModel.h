@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Colors.h"
+#include "GameNumbers.h"
 #include "Rules.h"
 
 #include <QObject>
@@ -45,8 +46,18 @@ public:
     TColor selectedColor() const { return paletteColor(selected_); }
     int selectedPaletteIndex() const { return selected_; }
 
-    // Clears the board and draws a new code; a game left running with a checked row counts as abandoned first.
+    // The number of the game, whose code it makes; the daily puzzle's number, 0 for any other game.
+    int gameNumber() const { return number_; }
+    int dailyPuzzle() const { return puzzle_; }
+    bool hintBought() const { return hintBought_; }
+    // What a decided game shares without telling its code.
+    SharedResult result() const;
+
+    // Clears the board and starts a game drawn at random; a game left running with a checked row counts as abandoned
+    // first.
     void newGame();
+    // The same for the game of this number, or for a daily puzzle and its game.
+    void newGame(int number, int puzzle = 0);
     // Counts a game left running with a checked row as abandoned, as when the board closes.
     void abandon();
     // Whether a circle of this row may be painted now.
@@ -98,6 +109,9 @@ private:
     Row notes_ {};
     Row revealed_ {};
     int selected_ = 1;
+    int number_ = 0;
+    int puzzle_ = 0;
+    bool hintBought_ = false;
     int row_ = 0;
     Stage stage_ = Stage::Playing;
     Outcome outcome_ = Outcome::Running;

@@ -50,6 +50,22 @@
         <source>Sollen die oberen Kreise im Hauptfenster auch eingefärbt werden (es geht auch manuel)?</source>
         <translation>Shall the circles at the top of the main window be coloured too (you can also do it by hand)?</translation>
     </message>
+    <message>
+        <source>Spiel Nummer</source>
+        <translation>Game Number</translation>
+    </message>
+    <message>
+        <source>Welches Spiel? (1 bis 999999)</source>
+        <translation>Which game? (1 to 999999)</translation>
+    </message>
+    <message>
+        <source>Bitte eine Zahl von 1 bis 999999 eingeben.</source>
+        <translation>Please enter a number from 1 to 999999.</translation>
+    </message>
+    <message>
+        <source>Ergebnis kopiert.</source>
+        <translation>Result copied.</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -118,6 +134,21 @@
     </message>
 </context>
 <context>
+    <name>SharedResult</name>
+    <message>
+        <source>Tupfolino Tagesrätsel %1</source>
+        <translation>Tupfolino Daily Puzzle %1</translation>
+    </message>
+    <message>
+        <source>Tupfolino Spiel %1</source>
+        <translation>Tupfolino Game %1</translation>
+    </message>
+    <message>
+        <source> – mit Hinweis</source>
+        <translation> – with a hint</translation>
+    </message>
+</context>
+<context>
     <name>StartupCheck</name>
     <message>
         <source>Prüfe QT_QPA_PLATFORM, und ob der Ordner „platforms“ mit qwindows.dll neben derizi.exe liegt; sonst installiere das Spiel neu.
@@ -152,27 +183,6 @@
 </translation>
     </message>
     <message>
-        <source>Aufruf: derizi [--help | --version]
-
-Tupfolino, ein Farbenrätsel: Finde die vier verborgenen Farben in höchstens neun Zeilen.
-
-  -h, --help     diese Hilfe zeigen und beenden
-      --version  die Version zeigen und beenden
-
-Dazu versteht derizi die üblichen Qt-Optionen, etwa -platform NAME.
-</source>
-        <extracomment>The options&apos; names are the program&apos;s and stay as they are; the descriptions line up below each other.</extracomment>
-        <translation>Usage: derizi [--help | --version]
-
-Tupfolino, a colour puzzle: find the four hidden colours in nine rows at most.
-
-  -h, --help     show this help and quit
-      --version  show the version and quit
-
-derizi also understands Qt&apos;s usual options, such as -platform NAME.
-</translation>
-    </message>
-    <message>
         <source>„%1“</source>
         <translation>“%1”</translation>
     </message>
@@ -184,6 +194,35 @@ derizi also understands Qt&apos;s usual options, such as -platform NAME.
     <message>
         <source>derizi: Das Spiel kann kein Fenster öffnen: Qt fand kein nutzbares Plattform-Plugin%1. </source>
         <translation>derizi: The game cannot open a window: Qt found no usable platform plug-in%1. </translation>
+    </message>
+    <message>
+        <source>Aufruf: derizi [--help | --version | --spiel N]
+
+Tupfolino, ein Farbenrätsel: Finde die vier verborgenen Farben in höchstens neun Zeilen.
+
+  -h, --help     diese Hilfe zeigen und beenden
+      --version  die Version zeigen und beenden
+      --spiel N  mit dem Spiel Nummer N (1 bis 999999) beginnen
+
+Dazu versteht derizi die üblichen Qt-Optionen, etwa -platform NAME.
+</source>
+        <extracomment>The options&apos; names are the program&apos;s and stay as they are; the descriptions line up below each other.</extracomment>
+        <translation>Usage: derizi [--help | --version | --spiel N]
+
+Tupfolino, a colour puzzle: find the four hidden colours in nine rows at most.
+
+  -h, --help     show this help and quit
+      --version  show the version and quit
+      --spiel N  start with game number N (1 to 999999)
+
+derizi also understands Qt&apos;s usual options, such as -platform NAME.
+</translation>
+    </message>
+    <message>
+        <source>derizi: --spiel: Bitte eine Zahl von 1 bis 999999 eingeben.
+</source>
+        <translation>derizi: --spiel: Please give a number from 1 to 999999.
+</translation>
     </message>
 </context>
 <context>
@@ -520,6 +559,18 @@ derizi also understands Qt&apos;s usual options, such as -platform NAME.
     <message>
         <source>Wie das System</source>
         <translation>Same as the System</translation>
+    </message>
+    <message>
+        <source>Spiel Nummer …</source>
+        <translation>Game Number …</translation>
+    </message>
+    <message>
+        <source>Tagesrätsel</source>
+        <translation>Daily Puzzle</translation>
+    </message>
+    <message>
+        <source>Ergebnis kopieren</source>
+        <translation>Copy Result</translation>
     </message>
 </context>
 <context>

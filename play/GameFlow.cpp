@@ -1,25 +1,33 @@
 #include "GameFlow.h"
 
+#include "Clock.h"
 #include "Dialogs.h"
 #include "GameError.h"
 #include "GameModel.h"
 #include "HighScoreList.h"
 #include "SoundPlayer.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <utility>
 
-GameFlow::GameFlow(GameModel& game, Dialogs& dialogs, SoundPlayer& sound, HighScoreList& highScores)
+GameFlow::GameFlow(GameModel& game, Dialogs& dialogs, SoundPlayer& sound, HighScoreList& highScores, const Clock& clock)
     : game_(game)
     , dialogs_(dialogs)
     , sound_(sound)
     , highScores_(highScores)
+    , clock_(clock)
 {
 }
 
 void GameFlow::startUp()
 {
     sound_.play(SoundFolder() + QStringLiteral("Start.wav"), SoundPlayer::Mode::Looping);
-    newGame();
+    if (firstGameNumber_)
+        start(firstGameNumber_, 0);
+    else
+        newGame();
 }
 
 void GameFlow::endStartSound()
@@ -30,9 +38,48 @@ void GameFlow::endStartSound()
 void GameFlow::newGame()
 {
     game_.newGame();
+    announceNewGame();
+}
+
+void GameFlow::chooseGame()
+{
+    const std::optional<QString> entry = dialogs_.textEntry(tr("Spiel Nummer"), tr("Welches Spiel? (1 bis 999999)"),
+                                                            QString::number(game_.gameNumber()));
+    if (!entry)
+        return;
+    const std::optional<int> number = parseGameNumber(*entry);
+    if (!number) {
+        dialogs_.message(tr("Bitte eine Zahl von 1 bis 999999 eingeben."));
+        return;
+    }
+    start(*number, 0);
+}
+
+void GameFlow::dailyPuzzle()
+{
+    const int puzzle = dailyPuzzleOf(clock_.today());
+    start(gameOfDailyPuzzle(puzzle), puzzle);
+}
+
+void GameFlow::start(int number, int puzzle)
+{
+    game_.newGame(number, puzzle);
+    announceNewGame();
+}
+
+void GameFlow::announceNewGame()
+{
     if (std::exchange(firstGame_, false))
         return;
     dialogs_.message(tr("OK. Ich bin bereit. Du bist dran!"));
+}
+
+void GameFlow::copyResult()
+{
+    if (game_.isRunning())
+        return;
+    QGuiApplication::clipboard()->setText(shareText(game_.result()));
+    dialogs_.message(tr("Ergebnis kopiert."));
 }
 
 void GameFlow::leave()

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+class Clock;
 class Dialogs;
 class GameModel;
 class HighScoreList;
@@ -15,15 +16,24 @@ class SoundPlayer;
 // shows an error that escapes it.
 class GameFlow {
     Q_DECLARE_TR_FUNCTIONS(GameFlow)
-public:
-    GameFlow(GameModel& game, Dialogs& dialogs, SoundPlayer& sound, HighScoreList& highScores);
 
+public:
+    GameFlow(GameModel& game, Dialogs& dialogs, SoundPlayer& sound, HighScoreList& highScores, const Clock& clock);
+
+    // The game of this number is the first one the board starts, instead of one drawn at random.
+    void setFirstGame(int number) { firstGameNumber_ = number; }
     // The board's first showing: the looping start sound and the first game, which starts without a word.
     void startUp();
     // Four seconds after start-up: the start sound ends.
     void endStartSound();
     // "Neues Spiel": every game after the first announces itself.
     void newGame();
+    // "Spiel Nummer …": asks for a game's number, offering the current one, and starts that game as a new game.
+    void chooseGame();
+    // "Tagesrätsel": today's puzzle, the same for everyone on the same calendar day.
+    void dailyPuzzle();
+    // "Ergebnis kopieren": puts what a decided game shares, without its code, on the clipboard.
+    void copyResult();
     // The board goes away: a game left running with a checked row counts as abandoned.
     void leave();
 
@@ -43,12 +53,16 @@ public:
     void buyHint(int position);
 
 private:
+    void start(int number, int puzzle);
+    void announceNewGame();
     void paintWithSound(int row, int position, TColor color);
 
     GameModel& game_;
     Dialogs& dialogs_;
     SoundPlayer& sound_;
     HighScoreList& highScores_;
+    const Clock& clock_;
     // The first game, drawn at start-up, starts without a word.
     bool firstGame_ = true;
+    int firstGameNumber_ = 0;
 };

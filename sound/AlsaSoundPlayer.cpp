@@ -1,9 +1,11 @@
 #include "AlsaSoundPlayer.h"
 
+#include "PlatformSoundPlayer.h"
 #include "SoundFile.h"
 
 #include <alsa/asoundlib.h>
 #include <pthread.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
@@ -30,6 +32,11 @@ constexpr milliseconds Lead {100};
 constexpr unsigned BufferMicroseconds = 250'000;
 // A device whose buffering lags a sound by more than this is waited for no longer.
 constexpr milliseconds LongestDrain {500};
+// What a synchronous caller allows the sound thread beyond the sound's end to say that it is over: a tick that comes
+// late on a busy processor.
+constexpr milliseconds Grace {50};
+// How long quitting waits for the sound thread to let go of the device; a device that hangs is left to it.
+constexpr milliseconds LongestQuit {500};
 
 qsizetype frameCount(const PcmSound& sound)
 {
@@ -66,6 +73,8 @@ struct AlsaSoundPlayer::Engine {
         std::uint64_t id = 0;
         PcmSound sound;
         bool looping = false;
+        // The sound's time runs from the request on, for the sound thread as for a synchronous caller.
+        Clock::time_point madeAt;
     };
 
     std::mutex mutex;
@@ -74,20 +83,23 @@ struct AlsaSoundPlayer::Engine {
     std::uint64_t endedId = 0;
     std::optional<Request> next;
     bool quitting = false;
+    // Set by the sound thread as it ends, having let go of the device.
+    bool finished = false;
     // Mirrors pcm for deviceOpen(), under the mutex.
     bool deviceOpen = false;
+    // The device's latency for the sound of request measuredId, once its first samples went out: a synchronous
+    // caller waits for it too.
+    std::uint64_t measuredId = 0;
+    milliseconds measuredLatency {};
 
     // Touched by the sound thread alone, and only with the mutex free: a slow sound server must not hold up
     // play() on the UI thread.
     snd_pcm_t* pcm = nullptr;
     DeviceFormat format;
 
-    std::thread worker;
-
     void run();
     void playOut(Request request, std::unique_lock<std::mutex>& lock);
     struct Progress {
-        Clock::time_point start = Clock::now();
         qsizetype written = 0;
         // How much later than handed over the device plays its samples, as it said when the first went out.
         std::optional<milliseconds> latency;
@@ -101,12 +113,20 @@ struct AlsaSoundPlayer::Engine {
     void close();
     void end(std::uint64_t id);
     void stop(std::uint64_t id);
+    void awaitHeard(std::uint64_t id, Clock::time_point madeAt, milliseconds length,
+                    std::unique_lock<std::mutex>& lock);
 };
 
 void AlsaSoundPlayer::Engine::run()
 {
     // So that a look at the game's threads tells which one plays its sounds.
     pthread_setname_np(pthread_self(), "sound");
+    // A device writing into a FIFO whose reader went away would end the game with SIGPIPE; held back on this
+    // thread, the signal leaves the write failing, and the sound silent.
+    sigset_t brokenPipe;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
     static std::once_flag quietAlsa;
     std::call_once(quietAlsa, [] { snd_lib_error_set_handler(&ignoreAlsaMessage); });
     const auto hasWork = [this] { return quitting || next; };
@@ -129,6 +149,9 @@ void AlsaSoundPlayer::Engine::run()
     }
     lock.unlock();
     close();
+    lock.lock();
+    finished = true;
+    changed.notify_all();
 }
 
 void AlsaSoundPlayer::Engine::playOut(Request request, std::unique_lock<std::mutex>& lock)
@@ -144,6 +167,11 @@ void AlsaSoundPlayer::Engine::playOut(Request request, std::unique_lock<std::mut
         const bool over = step(request, progress);
         lock.lock();
         deviceOpen = pcm != nullptr;
+        if (progress.latency && measuredId != request.id) {
+            measuredId = request.id;
+            measuredLatency = *progress.latency;
+            changed.notify_all();
+        }
         if (over) {
             end(request.id);
             return;
@@ -163,7 +191,7 @@ void AlsaSoundPlayer::Engine::playOut(Request request, std::unique_lock<std::mut
 bool AlsaSoundPlayer::Engine::step(const Request& request, Progress& progress)
 {
     const PcmSound& sound = request.sound;
-    const auto elapsed = std::chrono::duration_cast<milliseconds>(Clock::now() - progress.start);
+    const auto elapsed = std::chrono::duration_cast<milliseconds>(Clock::now() - request.madeAt);
     if (pcm != nullptr) {
         const qsizetype due = framesIn(elapsed + Lead, sound);
         // A device that fails for good leaves the sound to run its time in silence.
@@ -259,46 +287,64 @@ void AlsaSoundPlayer::Engine::stop(std::uint64_t id)
     end(id);
 }
 
-AlsaSoundPlayer::AlsaSoundPlayer()
-    : engine(std::make_unique<Engine>())
+// Holds up a synchronous caller until the sound thread says the sound was heard, or else until the clock does: a
+// device can hang in any call, as one opening a FIFO that nobody reads does, and the board must not wait for it.
+void AlsaSoundPlayer::Engine::awaitHeard(std::uint64_t id, Clock::time_point madeAt, milliseconds length,
+                                         std::unique_lock<std::mutex>& lock)
 {
-    engine->worker = std::thread(&Engine::run, engine.get());
+    const auto over = [&] { return endedId >= id || latestId != id; };
+    const auto deadline = [&] {
+        const milliseconds latency = measuredId == id ? measuredLatency : milliseconds {};
+        return madeAt + std::min(length + latency + Grace, LongestSynchronousWait);
+    };
+    for (auto until = deadline(); !over(); until = deadline()) {
+        if (!changed.wait_until(lock, until, [&] { return over() || deadline() != until; })) {
+            stop(id);
+            return;
+        }
+    }
+}
+
+// The thread shares the engine, so that it may outlive the player should the device never let it go.
+AlsaSoundPlayer::AlsaSoundPlayer()
+    : engine(std::make_shared<Engine>())
+    , worker([engine = engine] { engine->run(); })
+{
 }
 
 AlsaSoundPlayer::~AlsaSoundPlayer()
 {
-    {
-        const std::lock_guard lock(engine->mutex);
-        engine->quitting = true;
-    }
+    std::unique_lock lock(engine->mutex);
+    engine->quitting = true;
     engine->changed.notify_all();
-    engine->worker.join();
+    // The game ends whatever the device does: a thread stuck in it is left to itself.
+    const bool finished = engine->changed.wait_for(lock, LongestQuit, [this] { return engine->finished; });
+    lock.unlock();
+    if (finished)
+        worker.join();
+    else
+        worker.detach();
 }
 
 void AlsaSoundPlayer::play(const QString& fileName, Mode mode)
 {
     // Reading the file here rather than on the sound thread lets a broken one return at once, whatever is playing.
     std::optional<PcmSound> sound = fileName.isEmpty() ? std::nullopt : loadSound(soundFilePath(fileName));
-    const auto waitAtMost = sound
-        ? std::min<milliseconds>(sound->duration() + LongestDrain + Tick, LongestSynchronousWait)
-        : milliseconds {};
 
     std::unique_lock lock(engine->mutex);
     const auto id = ++engine->latestId;
-    if (sound) {
-        engine->next = Engine::Request {id, std::move(*sound), mode == Mode::Looping};
-    } else {
+    if (!sound) {
         engine->next.reset();
         engine->endedId = id;
+        engine->changed.notify_all();
+        return;
     }
+    const milliseconds length = sound->duration();
+    const auto madeAt = Clock::now();
+    engine->next = Engine::Request {id, std::move(*sound), mode == Mode::Looping, madeAt};
     engine->changed.notify_all();
-    if (mode == Mode::Synchronous) {
-        // The bound keeps the board responsive even if the device stalls, or the sound is long.
-        if (!engine->changed.wait_for(lock, waitAtMost,
-                                      [&] { return engine->endedId >= id || engine->latestId != id; })) {
-            engine->stop(id);
-        }
-    }
+    if (mode == Mode::Synchronous)
+        engine->awaitHeard(id, madeAt, length, lock);
 }
 
 bool AlsaSoundPlayer::isPlaying() const
@@ -311,4 +357,9 @@ bool AlsaSoundPlayer::deviceOpen() const
 {
     const std::lock_guard lock(engine->mutex);
     return engine->deviceOpen;
+}
+
+PlatformSoundPlayer::PlatformSoundPlayer()
+    : player_(std::make_unique<AlsaSoundPlayer>())
+{
 }

@@ -3,6 +3,7 @@
 #include "SoundPlayer.h"
 
 #include <memory>
+#include <thread>
 
 // Plays the game's WAV files through ALSA's "default" device, which reaches PipeWire or PulseAudio through
 // their ALSA plugins on a desktop and the sound card directly elsewhere.
@@ -14,7 +15,9 @@
 // The player keeps time by the clock, not by the device: a sound lasts as long as its samples whether a
 // sound card, a device that swallows samples at once, or no device at all takes them. No device, a busy
 // one or a broken file is silence; only regular files are played, opened without waiting for them. A
-// synchronous sound holds up its caller for three seconds at most, and is cut off then.
+// synchronous sound holds up its caller for as long as it is heard, the device's latency included, even when
+// the device hangs; three seconds at most, and it is cut off then. Nor does a hanging device keep the game from
+// ending: destroying the player waits for the sound thread half a second at most.
 class AlsaSoundPlayer : public SoundPlayer {
 public:
     AlsaSoundPlayer();
@@ -32,5 +35,6 @@ public:
 
 private:
     struct Engine;
-    std::unique_ptr<Engine> engine;
+    std::shared_ptr<Engine> engine;
+    std::thread worker;
 };

@@ -1,5 +1,6 @@
 #include "WindowsSoundPlayer.h"
 
+#include "PlatformSoundPlayer.h"
 #include "SoundFile.h"
 
 #include <QDir>
@@ -69,4 +70,9 @@ void WindowsSoundPlayer::stop()
 {
     call_(nullptr, 0);
     started_ = false;
+}
+
+PlatformSoundPlayer::PlatformSoundPlayer()
+    : player_(std::make_unique<WindowsSoundPlayer>())
+{
 }

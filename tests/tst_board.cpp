@@ -252,10 +252,11 @@ private slots:
             // An access key's marker is no part of what the menu bar shows.
             menus << QString(menu->text()).remove(u'&') + QStringLiteral(": ") + items.join(u',');
         }
-        QCOMPARE(menus,
-                 (QStringList {QStringLiteral("Spiel: Neues Spiel,-,Beenden"),
-                               QStringLiteral("Extras: Hinweis,Highscors,Farbsymbole,Statistik,Sprache"),
-                               QStringLiteral("?: Hilfe,Info")}));
+        QCOMPARE(
+            menus,
+            (QStringList {QStringLiteral("Spiel: Neues Spiel,Spiel Nummer …,Tagesrätsel,Ergebnis kopieren,-,Beenden"),
+                          QStringLiteral("Extras: Hinweis,Highscors,Farbsymbole,Statistik,Sprache"),
+                          QStringLiteral("?: Hilfe,Info")}));
         // Each language in its own words, so that a player who cannot read the current one still finds theirs.
         QStringList languages;
         for (QAction* item : game.find<QAction>(QStringLiteral("Sprache1")).menu()->actions())
@@ -321,6 +322,21 @@ private slots:
         QCOMPARE(QCoreApplication::exec() == 0, ends);
         QVERIFY(!closing->isVisible());
         QCOMPARE(game.board().isVisible(), !ends);
+    }
+
+    // A result is there to share once the game is decided, and not while a game runs.
+    void resultToShareOnceDecided()
+    {
+        Game game;
+        game.start({1, 2, 3, 4});
+        QAction& share = game.find<QAction>(QStringLiteral("ErgebnisKopieren1"));
+        QVERIFY(!share.isEnabled());
+        game.paintRow(1, {"red", "blue", "Yellow", "Green"});
+        game.dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::No};
+        game.check();
+        QVERIFY(share.isEnabled());
+        game.menu("ns");
+        QVERIFY(!share.isEnabled());
     }
 
     // The choice is the player's, so the next run starts with it; the list itself is left alone.

@@ -3,45 +3,37 @@
 #include "GameModel.h"
 #include "HighScoreList.h"
 
+#include "FixedClock.h"
+#include "Journal.h"
 #include "RecordingSoundPlayer.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedRandom.h"
 #include "TemporaryStore.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
 #include <QTest>
+
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
 using Answer = Dialogs::Answer;
 
-const QString Click = QStringLiteral("sound sync: 2.wav");
-const QString GoOn = QStringLiteral("message: OK. Es geht Weiter...");
-const QString Ready = QStringLiteral("message: OK. Ich bin bereit. Du bist dran!");
-const QString Won = QStringLiteral("message: Was??? Du hast tatsächlich gegen mmiicchh gewonnen!!!");
-const QString Lost = QStringLiteral("message: Entschuligung (Sorry), du hast (was mir sseehhrr leit tut) verloren.");
-const QString EntryQuestion =
-    QStringLiteral("confirmation: Wollen Sie wirklich in die Highscoreliste eingetragen werden?");
-const QString NamePrompt = QStringLiteral("prompt: Tupfolino | Bitte geben Sie ihren Namen ein. | inkognito");
-const QString CopyQuestion = QStringLiteral(
-    "confirmation: Sollen die oberen Kreise im Hauptfenster auch eingefärbt werden (es geht auch manuel)?");
-
-QString checkQuestion(int row)
-{
-    return QStringLiteral("question:  Soll ich wirklich die Zeile %1 überprüfen? Du könnstest ja einen Fehler "
-                          "haben(Was du vermutlich auch hast).")
-        .arg(row);
-}
+using namespace Journal;
 
 // The game flow with the player's side played by doubles, and no window at all.
 struct Flow {
     TemporaryStore store;
+    FixedClock clock;
     QStringList journal;
     ScriptedDialogs dialogs {journal};
     RecordingSoundPlayer sound {journal};
     ScriptedRandom random;
     GameModel game {random};
     HighScoreList highScores;
-    GameFlow flow {game, dialogs, sound, highScores};
+    GameFlow flow {game, dialogs, sound, highScores, clock};
 
     // The first game's code, palette numbers 1 to 5.
     explicit Flow(const QList<int>& code = {1, 2, 3, 4})
@@ -50,11 +42,7 @@ struct Flow {
         flow.startUp();
     }
 
-    void queue(const QList<int>& code)
-    {
-        for (int index : code)
-            random.numbers << index - 1;
-    }
+    void queue(const QList<int>& code) { random.queueCode(code); }
 
     // Moves, separated by spaces: "1234" paints the active row with those palette numbers, "ok" checks it, "hN"
     // buys the hint for position N, "new" starts a game whose code is red, blue, yellow, lime.
@@ -115,16 +103,13 @@ private slots:
 
         QTest::newRow("won in the third row, entered")
             << wrongMovesUntil(3) + QStringLiteral("1234 ok") << QList<Answer>() << QStringList() << QString()
-            << wrongRowsUntil(3) + clicks()
-                + QStringList {checkQuestion(3), QStringLiteral("sound async: 1.wav"), Won, EntryQuestion, NamePrompt}
+            << wrongRowsUntil(3) + clicks() + QStringList {checkQuestion(3), WinSound, Won, EntryQuestion, NamePrompt}
             << GameOverRow;
         QTest::newRow("won, entry declined")
             << QStringLiteral("1234 ok") << QList<Answer> {Answer::Yes, Answer::No} << QStringList() << QString()
-            << clicks() + QStringList {checkQuestion(1), QStringLiteral("sound async: 1.wav"), Won, EntryQuestion}
-            << GameOverRow;
+            << clicks() + QStringList {checkQuestion(1), WinSound, Won, EntryQuestion} << GameOverRow;
         QTest::newRow("lost") << wrongMovesUntil(10) << QList<Answer>() << QStringList() << QString()
-                              << wrongRowsUntil(9) + clicks()
-                + QStringList {checkQuestion(9), Lost, QStringLiteral("sound sync: 3.wav")}
+                              << wrongRowsUntil(9) + clicks() + QStringList {checkQuestion(9), Lost, LossSound}
                               << GameOverRow;
         QTest::newRow("check declined") << QStringLiteral("1234 ok") << QList<Answer> {Answer::No} << QStringList()
                                         << QString() << clicks() + QStringList {checkQuestion(1)} << 1;
@@ -133,23 +118,17 @@ private slots:
             << wrongRowsUntil(7) + QStringList {CopyQuestion} << 8;
         QTest::newRow("hint refused at six")
             << wrongMovesUntil(6) + QStringLiteral("h2") << QList<Answer>() << QStringList() << QString()
-            << wrongRowsUntil(6)
-                + QStringList {QStringLiteral("message: Die aktive Zeile liegt nicht im richtigen Bereich")}
-            << 6;
+            << wrongRowsUntil(6) + QStringList {OutOfRange} << 6;
         // The stored score is no number: the entry fails before it asks or writes, and the game stays won.
         QTest::newRow("won, entry failed")
             << QStringLiteral("1234 ok") << QList<Answer>() << QStringList {QStringLiteral("Anna}x")}
             << QStringLiteral("'x' ist kein gültiger Integerwert")
-            << clicks() + QStringList {checkQuestion(1), QStringLiteral("sound async: 1.wav"), Won, EntryQuestion} << 2;
+            << clicks() + QStringList {checkQuestion(1), WinSound, Won, EntryQuestion} << 2;
         QTest::newRow("new game mid-game") << QStringLiteral("5555 ok new") << QList<Answer>() << QStringList()
                                            << QString() << clicks() + QStringList {checkQuestion(1), GoOn, Ready} << 1;
         QTest::newRow("a check after the end")
             << QStringLiteral("1234 ok ok") << QList<Answer> {Answer::Yes, Answer::No} << QStringList() << QString()
-            << clicks()
-                + QStringList {checkQuestion(1), QStringLiteral("sound async: 1.wav"), Won, EntryQuestion,
-                               QStringLiteral("message: Das Spiel ist vorbei. Wähle \"Neues Spiel\" im Menü "
-                                              "\"Spiel\".")}
-            << GameOverRow;
+            << clicks() + QStringList {checkQuestion(1), WinSound, Won, EntryQuestion, GameOver} << GameOverRow;
     }
 
     void games()
@@ -188,6 +167,84 @@ private slots:
         QCOMPARE(flow.journal, (QStringList {Ready, Ready}));
     }
 
+    // The prompt offers the running game's number; only a game's number starts a game, and nothing else changes
+    // anything.
+    void chooseGame_data()
+    {
+        QTest::addColumn<std::optional<QString>>("reply");
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("says");
+        const QString pleaseANumber = QStringLiteral("message: Bitte eine Zahl von 1 bis 999999 eingeben.");
+        QTest::newRow("a number") << std::optional<QString>(QStringLiteral("48213")) << 48213 << Ready;
+        QTest::newRow("spaces around it") << std::optional<QString>(QStringLiteral(" 17 ")) << 17 << Ready;
+        QTest::newRow("the same game again") << std::optional<QString>() << 0 << QString();
+        QTest::newRow("empty") << std::optional<QString>(QString()) << 0 << pleaseANumber;
+        QTest::newRow("letters") << std::optional<QString>(QStringLiteral("zwölf")) << 0 << pleaseANumber;
+        QTest::newRow("0") << std::optional<QString>(QStringLiteral("0")) << 0 << pleaseANumber;
+        QTest::newRow("1000000") << std::optional<QString>(QStringLiteral("1000000")) << 0 << pleaseANumber;
+    }
+
+    void chooseGame()
+    {
+        QFETCH(std::optional<QString>, reply);
+        QFETCH(int, game);
+        QFETCH(QString, says);
+        Flow flow;
+        flow.play(QStringLiteral("5555 ok 1111"));
+        const int running = flow.game.gameNumber();
+        flow.journal.clear();
+        flow.dialogs.promptReplies = {reply};
+        QSignalSpy abandoned(&flow.game, &GameModel::abandoned);
+        flow.flow.chooseGame();
+        QStringList journal {QStringLiteral("prompt: Spiel Nummer | Welches Spiel? (1 bis 999999) | %1").arg(running)};
+        if (!says.isEmpty())
+            journal << says;
+        QCOMPARE(flow.journal, journal);
+        QCOMPARE(flow.game.gameNumber(), game ? game : running);
+        QCOMPARE(flow.game.code(1), game ? codeOfGame(game)[0] : flow.game.code(1));
+        // A new game by number leaves the running one as "Neues Spiel" does.
+        QCOMPARE(abandoned.size(), game ? 1 : 0);
+        QCOMPARE(flow.game.rowCounter(), game ? 1 : 2);
+        QCOMPARE(flow.game.guess(2, 1), game ? clWhite : clRed);
+    }
+
+    // Two players on the same day get the same puzzle, whatever they played before.
+    void dailyPuzzleIsTheDaysGame()
+    {
+        Flow first;
+        Flow second({5, 5, 5, 5});
+        second.play(QStringLiteral("new 1234 ok"));
+        for (Flow* flow : {&first, &second}) {
+            flow->journal.clear();
+            flow->flow.dailyPuzzle();
+            QCOMPARE(flow->journal, QStringList {Ready});
+            QCOMPARE(flow->game.dailyPuzzle(), 349);
+            QCOMPARE(flow->game.gameNumber(), gameOfDailyPuzzle(349));
+        }
+        first.clock.day = first.clock.day.addDays(1);
+        first.flow.dailyPuzzle();
+        QCOMPARE(first.game.dailyPuzzle(), 350);
+    }
+
+    // The result goes to the clipboard only once the game is decided, and tells no colour of the code.
+    void copyResult()
+    {
+        Flow flow;
+        QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+        flow.journal.clear();
+        flow.flow.copyResult();
+        QCOMPARE(flow.journal, QStringList());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+
+        flow.play(QStringLiteral("5555 ok 2143 ok 1234 ok"));
+        flow.journal.clear();
+        flow.flow.copyResult();
+        QCOMPARE(flow.journal, QStringList {QStringLiteral("message: Ergebnis kopiert.")});
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("Tupfolino Spiel %1 – 3/9\n🟥🟥🟥🟥\n🟨🟨🟨🟨\n🟩🟩🟩🟩")
+                     .arg(flow.game.gameNumber()));
+    }
+
     // A circle dragged onto another of the active row gives its colour with the click; elsewhere nothing happens.
     void copyGuess()
     {
@@ -204,5 +261,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFlow)
+QTEST_MAIN(TestFlow)
 #include "tst_flow.moc"

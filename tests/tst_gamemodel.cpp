@@ -21,8 +21,7 @@ struct Played {
 
     explicit Played(const QList<int>& code)
     {
-        for (int index : code)
-            random.numbers << index - 1;
+        random.queueCode(code);
         game.newGame();
     }
 
@@ -170,7 +169,7 @@ private slots:
         QFETCH(int, decidedBefore);
 
         ScriptedRandom random;
-        random.numbers << 0 << 1 << 2 << 3;
+        random.queueCode({1, 2, 3, 4});
         GameModel game(random);
         QSignalSpy decided(&game, &GameModel::decided);
         if (moves != u"unstarted")
@@ -222,7 +221,7 @@ private slots:
         QVERIFY(!played.game.hintForSale());
 
         // What a hint revealed outlives the game.
-        played.random.numbers << 4 << 4 << 4 << 4;
+        played.random.queueCode({5, 5, 5, 5});
         played.game.newGame();
         QCOMPARE(played.game.revealed(3), clYellow);
         QCOMPARE(played.game.code(3), clFuchsia);

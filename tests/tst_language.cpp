@@ -9,6 +9,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
@@ -210,8 +212,9 @@ void checkWrongRow(Game& game)
 }
 
 // Everything the game says in a run: a refused circle and hint, checked rows, a bought hint, a loss, a check after
-// the end, a new game, a win with its entry, the statistics' question and the list read afresh.
-void playEverything(Game& game)
+// the end, a new game, a win with its entry and its result shared, a game number refused, the day's puzzle, the
+// statistics' question and the list read afresh. Gives the shared result.
+QString playEverything(Game& game)
 {
     showAll(gameWindows(game));
     game.click(u"p5"_s);
@@ -228,11 +231,17 @@ void playEverything(Game& game)
     game.menu("ns");
     game.paintRow(1, {"red", "blue", "Yellow", "Green"});
     game.check();
+    game.menu("ErgebnisKopieren1");
+    const QString shared = QGuiApplication::clipboard()->text();
+    game.dialogs.promptReplies = {u"x"_s};
+    game.menu("SpielNummer1");
+    game.menu("Tagesraetsel1");
 
     game.dialogs.answers = {Dialogs::Answer::No};
     QTest::mouseClick(&component<QPushButton>(game.app().Statistik(), u"ResetButton"_s), Qt::LeftButton);
     game.highScores().hide();
     game.highScores().show();
+    return shared;
 }
 
 QString helpAnswer(const QString& lang, const QString& languages, const QString& chosen)
@@ -257,7 +266,7 @@ QString helpAnswer(const QString& lang, const QString& languages, const QString&
     game.start(QStringLiteral(DERIZI), {u"--help"_s});
     if (!game.waitForFinished(10000))
         return {};
-    return QString::fromLocal8Bit(game.readAllStandardOutput()).section(u'\n', 0, 0);
+    return QString::fromLocal8Bit(game.readAllStandardOutput());
 }
 
 } // namespace
@@ -367,9 +376,8 @@ private slots:
         QFETCH(QString, languages);
         QFETCH(QString, chosen);
         QFETCH(QString, speaks);
-        const QString usage =
-            speaks == German ? u"Aufruf: derizi [--help | --version]"_s : u"Usage: derizi [--help | --version]"_s;
-        QCOMPARE(helpAnswer(lang, languages, chosen), usage);
+        const QString answer = helpAnswer(lang, languages, chosen);
+        QVERIFY2(answer.startsWith(speaks == German ? u"Aufruf: derizi "_s : u"Usage: derizi "_s), qPrintable(answer));
     }
 
     void everythingIsSaidInTheLanguage_data()
@@ -386,11 +394,13 @@ private slots:
         Game game;
         storeLanguage(language);
         game.start();
-        playEverything(game);
+        const QString shared = playEverything(game);
 
         QVERIFY(game.journal.contains(u"prompt: Tupfolino | "_s
                                       + (language == German ? u"Bitte geben Sie ihren Namen ein. | inkognito"_s
                                                             : u"Please enter your name. | incognito"_s)));
+        QVERIFY2(shared.startsWith(language == German ? u"Tupfolino Spiel "_s : u"Tupfolino Game "_s),
+                 qPrintable(shared));
         const QStringList unknown = unknownTexts(shownTexts(gameWindows(game)) + saidTexts(game.journal), language);
         QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(u"\n"_s)));
     }

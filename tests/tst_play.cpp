@@ -4,34 +4,13 @@
 #include "StatisticsStore.h"
 
 #include "GameEnds.h"
+#include "Journal.h"
 
 #include <QMimeData>
 
 namespace {
 
-QString checkQuestion(int row)
-{
-    return QStringLiteral("question:  Soll ich wirklich die Zeile %1 überprüfen? Du könnstest ja einen Fehler "
-                          "haben(Was du vermutlich auch hast).")
-        .arg(row);
-}
-
-QString refusal(int counter)
-{
-    return QStringLiteral("message: Halt,halt! Die aktulle Zeile ist: %1 Die Zeilennummern stehen links neben den "
-                          "Kreisen!")
-        .arg(counter);
-}
-
-const QString GoOn = QStringLiteral("message: OK. Es geht Weiter...");
-const QString Won = QStringLiteral("message: Was??? Du hast tatsächlich gegen mmiicchh gewonnen!!!");
-const QString Lost = QStringLiteral("message: Entschuligung (Sorry), du hast (was mir sseehhrr leit tut) verloren.");
-const QString EntryQuestion =
-    QStringLiteral("confirmation: Wollen Sie wirklich in die Highscoreliste eingetragen werden?");
-const QString GameOver = QStringLiteral("message: Das Spiel ist vorbei. Wähle \"Neues Spiel\" im Menü \"Spiel\".");
-const QString OutOfRange = QStringLiteral("message: Die aktive Zeile liegt nicht im richtigen Bereich");
-const QString CopyQuestion = QStringLiteral(
-    "confirmation: Sollen die oberen Kreise im Hauptfenster auch eingefärbt werden (es geht auch manuel)?");
+using namespace Journal;
 
 const QList<const char*> Wrong {"Fuchsia", "Fuchsia", "Fuchsia", "Fuchsia"};
 const QList<const char*> Right {"red", "blue", "Yellow", "Green"};

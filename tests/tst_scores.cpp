@@ -109,11 +109,11 @@ public:
 
     std::function<void()> whilePrompting;
 
-    QString prompt(const QString& caption, const QString& label, const QString& defaultText) override
+    std::optional<QString> textEntry(const QString& caption, const QString& label, const QString& defaultText) override
     {
         QCoreApplication::processEvents();
         whilePrompting();
-        return ScriptedDialogs::prompt(caption, label, defaultText);
+        return ScriptedDialogs::textEntry(caption, label, defaultText);
     }
 };
 

@@ -13,6 +13,10 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using Mode = SoundPlayer::Mode;
@@ -62,6 +66,12 @@ qint64 millisecondsOf(qsizetype samples)
     return samples * 1000 / Rate;
 }
 
+// What the device finds where it writes: the file a sound card's samples go to; a folder, which it cannot open, as
+// on a machine without sound; a FIFO that nobody reads, as a sound server that is not running leaves it, where
+// opening the device waits for good; or a FIFO whose reader has stopped reading, where the device opens and then a
+// write waits for good.
+enum class Device { SoundCard, None, UnreadFifo, FullFifo };
+
 // ALSA's default device made a file that receives what a sound card would get, as the player hands it over.
 // Its configuration lives in a throwaway HOME, so the tests need no sound card and never read the user's own.
 class FileDevice {
@@ -81,13 +91,38 @@ public:
     // Each opening of the device starts the file afresh; this forgets what an earlier test left.
     void clear() const { QFile::remove(output); }
 
-    // A folder where the file should go: the device cannot be opened, as on a machine without sound.
-    bool unplug() const
+    bool become(Device device)
     {
-        QFile::remove(output);
-        return QDir().mkpath(output);
+        clear();
+        switch (device) {
+        case Device::SoundCard:
+            return true;
+        case Device::None:
+            return makeSpecialFile(SpecialFile::Folder, output);
+        case Device::UnreadFifo:
+            return makeSpecialFile(SpecialFile::Pipe, output);
+        case Device::FullFifo:
+            reader = makeSpecialFile(SpecialFile::Pipe, output)
+                ? ::open(QFile::encodeName(output).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)
+                : -1;
+            // Room for a page only, which the device's first writes fill.
+            return reader >= 0 && ::fcntl(reader, F_SETPIPE_SZ, 4096) >= 0;
+        }
+        return false;
     }
-    bool plugIn() const { return QDir().rmdir(output); }
+
+    // Back to the file. A reader of the FIFO comes and goes, so that a device left waiting on it carries on, into a
+    // pipe without a reader.
+    void restore()
+    {
+        const int passing = ::open(QFile::encodeName(output).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (passing >= 0)
+            ::close(passing);
+        if (reader >= 0)
+            ::close(std::exchange(reader, -1));
+        if (!QFile::remove(output))
+            QDir().rmdir(output);
+    }
 
     QList<qint16> samples() const
     {
@@ -101,6 +136,9 @@ public:
     }
 
     const QString output;
+
+private:
+    int reader = -1;
 };
 
 // How many samples from `from` on repeat `clip` from its start, without a gap.
@@ -117,6 +155,7 @@ enum class Then { Nothing, EmptySynchronous, Click };
 
 } // namespace
 
+Q_DECLARE_METATYPE(Device)
 Q_DECLARE_METATYPE(Then)
 
 class TestSound : public QObject {
@@ -279,14 +318,23 @@ private slots:
     void destroyedWhilePlaying_data()
     {
         QTest::addColumn<Mode>("mode");
-        QTest::newRow("asynchronous") << Mode::Asynchronous;
-        QTest::newRow("looping") << Mode::Looping;
+        QTest::addColumn<Device>("kind");
+        QTest::newRow("asynchronous") << Mode::Asynchronous << Device::SoundCard;
+        QTest::newRow("looping") << Mode::Looping << Device::SoundCard;
+        // The start sound's device stuck opening the FIFO: the game's windows went, but its process waited for good.
+        QTest::newRow("looping, FIFO nobody reads") << Mode::Looping << Device::UnreadFifo;
+        // Leaving the FIFO, its reader ends the write that waited: into a broken pipe, whose signal ended the game.
+        QTest::newRow("looping, FIFO read no more") << Mode::Looping << Device::FullFifo;
     }
 
-    // Quitting the game in the middle of a sound must neither wait for it nor leave the device playing on.
+    // Quitting the game in the middle of a sound must neither wait for it nor leave the device playing on, whatever
+    // the device does.
     void destroyedWhilePlaying()
     {
         QFETCH(Mode, mode);
+        QFETCH(Device, kind);
+        QVERIFY(device->become(kind));
+        const auto restore = qScopeGuard([&] { device->restore(); });
         std::optional<AlsaSoundPlayer> player;
         player.emplace();
         player->play(tone(u"playing.wav"_s, 3 * AtOnce), mode);
@@ -325,26 +373,31 @@ private slots:
 
     void deviceClosesWhenIdleAndOpensAgain_data()
     {
-        QTest::addColumn<bool>("deviceOpens");
-        QTest::newRow("sound card") << true;
-        QTest::newRow("no sound card") << false;
+        QTest::addColumn<Device>("kind");
+        QTest::newRow("sound card") << Device::SoundCard;
+        QTest::newRow("no sound card") << Device::None;
+        // Each click held up the board for half a second more than it lasted.
+        QTest::newRow("FIFO nobody reads") << Device::UnreadFifo;
     }
 
-    // An open device keeps a sound server busy; the next sound must open it again. Without one the game keeps
-    // its rhythm: a synchronous sound still lasts as long as it would be heard.
+    // An open device keeps a sound server busy; the next sound must open it again. Without one, or with one that
+    // never opens, the game keeps its rhythm: a synchronous sound lasts as long as it would be heard.
     void deviceClosesWhenIdleAndOpensAgain()
     {
-        QFETCH(bool, deviceOpens);
+        QFETCH(Device, kind);
+        const bool deviceOpens = kind == Device::SoundCard;
         const QList<qint16> clip = buzz(300);
         const QString sound = write(u"idle.wav"_s, wav(clip));
-        if (!deviceOpens)
-            QVERIFY(device->unplug());
-        const auto plugIn = qScopeGuard([&] { device->plugIn(); });
+        QVERIFY(device->become(kind));
+        const auto restore = qScopeGuard([&] { device->restore(); });
         AlsaSoundPlayer player;
         QVERIFY(!player.deviceOpen());
         for (int round = 1; round <= 2; ++round) {
-            device->clear();
-            QCOMPARE_GE(millisecondsFor([&] { player.play(sound, Mode::Synchronous); }), 250);
+            if (deviceOpens)
+                device->clear();
+            const qint64 call = millisecondsFor([&] { player.play(sound, Mode::Synchronous); });
+            QCOMPARE_GE(call, 250);
+            QCOMPARE_LT(call, 2 * AtOnce);
             // The next click of a run must not wait for the device to open again.
             QCOMPARE(player.deviceOpen(), deviceOpens);
             QTRY_VERIFY_WITH_TIMEOUT(!player.deviceOpen(), 10000);

@@ -29,7 +29,7 @@ private slots:
         const QString neither = u"Keine grafische Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."_s;
         const QString noX11 = u"Keine grafische Anzeige: DISPLAY ist nicht gesetzt."_s;
         const QString noWayland = u"Keine grafische Anzeige: WAYLAND_DISPLAY ist nicht gesetzt."_s;
-        const QString usage = u"Aufruf: derizi [--help | --version]"_s;
+        const QString usage = u"Aufruf: derizi [--help | --version | --spiel N]"_s;
         const QString version = u"derizi (Tupfolino) "_s;
 
         QTest::newRow("X11") << QStringList {} << QStringList {u"DISPLAY=:0"_s} << -1 << QString();
@@ -66,6 +66,15 @@ private slots:
         QTest::newRow("--version without display") << QStringList {u"--version"_s} << QStringList {} << 0 << version;
         QTest::newRow("first of --version and --help")
             << QStringList {u"--version"_s, u"--help"_s} << QStringList {} << 0 << version;
+        const QString noGame = u"--spiel: Bitte eine Zahl von 1 bis 999999 eingeben."_s;
+        QTest::newRow("--spiel with a game")
+            << QStringList {u"--spiel"_s, u"48213"_s} << QStringList {u"DISPLAY=:0"_s} << -1 << QString();
+        QTest::newRow("--spiel without a number")
+            << QStringList {u"--spiel"_s} << QStringList {u"DISPLAY=:0"_s} << 2 << noGame;
+        QTest::newRow("--spiel 0") << QStringList {u"--spiel"_s, u"0"_s} << QStringList {u"DISPLAY=:0"_s} << 2
+                                   << noGame;
+        QTest::newRow("--spiel with letters")
+            << QStringList {u"--spiel"_s, u"abc"_s} << QStringList {u"DISPLAY=:0"_s} << 2 << noGame;
     }
 
     void earlyAnswer()

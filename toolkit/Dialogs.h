@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 class QDialog;
@@ -23,9 +24,15 @@ public:
     virtual Answer question(const QString& text) = 0;
     // "&Ja" / "&Nein"; caption "Bestätigung" and the question icon.
     virtual Answer confirmation(const QString& text) = 0;
-    // A one-line field of at most 255 characters, opening with defaultText selected.
-    // Cancelling in any way gives defaultText.
-    virtual QString prompt(const QString& caption, const QString& label, const QString& defaultText) = 0;
+    // A one-line field of at most 255 characters, opening with defaultText selected, with "OK" and "Abbrechen".
+    // Cancelling in any way gives nothing.
+    virtual std::optional<QString> textEntry(const QString& caption, const QString& label,
+                                             const QString& defaultText) = 0;
+    // The same, where cancelling in any way gives defaultText.
+    QString prompt(const QString& caption, const QString& label, const QString& defaultText)
+    {
+        return textEntry(caption, label, defaultText).value_or(defaultText);
+    }
     // The error display: the application title, the error icon and an "OK" button.
     virtual void error(const QString& text) = 0;
     // Shows one of the game's own windows modally and returns when it is closed.

@@ -69,7 +69,7 @@ Dialogs::Answer QtDialogs::confirmation(const QString& text)
     return ask(QMessageBox::Question, tr("Bestätigung"), text);
 }
 
-QString QtDialogs::prompt(const QString& caption, const QString& label, const QString& defaultText)
+std::optional<QString> QtDialogs::textEntry(const QString& caption, const QString& label, const QString& defaultText)
 {
     QDialog dialog;
     dialog.setWindowTitle(caption);
@@ -87,7 +87,9 @@ QString QtDialogs::prompt(const QString& caption, const QString& label, const QS
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
-    return dialog.exec() == QDialog::Accepted ? field->text() : defaultText;
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return field->text();
 }
 
 void QtDialogs::error(const QString& text)

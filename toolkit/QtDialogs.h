@@ -11,7 +11,7 @@ public:
     void message(const QString& text) override;
     Answer question(const QString& text) override;
     Answer confirmation(const QString& text) override;
-    QString prompt(const QString& caption, const QString& label, const QString& defaultText) override;
+    std::optional<QString> textEntry(const QString& caption, const QString& label, const QString& defaultText) override;
     void error(const QString& text) override;
     void showModal(QDialog& window) override;
 };

@@ -39,11 +39,10 @@ public:
         return nextAnswer();
     }
 
-    QString prompt(const QString& caption, const QString& label, const QString& defaultText) override
+    std::optional<QString> textEntry(const QString& caption, const QString& label, const QString& defaultText) override
     {
         journal_ << QStringLiteral("prompt: %1 | %2 | %3").arg(caption, label, defaultText);
-        const std::optional<QString> reply = promptReplies.isEmpty() ? std::nullopt : promptReplies.takeFirst();
-        return reply.value_or(defaultText);
+        return promptReplies.isEmpty() ? std::nullopt : promptReplies.takeFirst();
     }
 
     void error(const QString& text) override { journal_ << QStringLiteral("error: ") + text; }
