@@ -1,7 +1,7 @@
 #include "WinsChart.h"
 
 #include "Colors.h"
-#include "Controls.h"
+#include "QtColor.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>

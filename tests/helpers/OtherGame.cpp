@@ -2,6 +2,7 @@
 #include "ScoreEntry.h"
 #include "ScoreList.h"
 #include "StatisticsStore.h"
+#include "StoreKeys.h"
 
 #include "ScriptedDialogs.h"
 #include "TemporaryStore.h"

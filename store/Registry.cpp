@@ -94,14 +94,13 @@ QString TRegistry::readString(const QString& name) const
         return {};
     if (key_->state == StoredKey::State::Unreadable)
         throw GameError(QStringLiteral("Konnte Daten für '%1' nicht holen").arg(name));
-    const IniValue value = key_->values.value(name, {IniValue::Kind::Empty, {}});
+    const StoredValue value = key_->values.value(name, {StoredValue::Kind::Empty, {}});
     switch (value.kind) {
-    case IniValue::Kind::Text:
+    case StoredValue::Kind::Text:
         return textBeforeNul(value.text);
-    case IniValue::Kind::Empty:
+    case StoredValue::Kind::Empty:
         return {};
-    case IniValue::Kind::Typed:
-    case IniValue::Kind::Serialized:
+    case StoredValue::Kind::Other:
         break;
     }
     throw GameError(QStringLiteral("Ungültiger Datentyp für '%1'").arg(name));

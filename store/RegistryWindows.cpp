@@ -62,14 +62,14 @@ public:
 };
 
 // Only data that is there can have the wrong type: an empty value of any kind reads as empty text.
-IniValue valueOf(DWORD type, const std::vector<BYTE>& data, DWORD size)
+StoredValue valueOf(DWORD type, const std::vector<BYTE>& data, DWORD size)
 {
     if (size == 0)
-        return {IniValue::Kind::Empty, {}};
+        return {StoredValue::Kind::Empty, {}};
     if (type != REG_SZ && type != REG_EXPAND_SZ)
-        return {IniValue::Kind::Typed, {}};
+        return {StoredValue::Kind::Other, {}};
     // Not expanded, and not necessarily ending with a NUL.
-    return {IniValue::Kind::Text,
+    return {StoredValue::Kind::Text,
             QString::fromWCharArray(reinterpret_cast<const wchar_t*>(data.data()), size / sizeof(wchar_t))};
 }
 
