@@ -2,6 +2,7 @@
 
 #include "GameModel.h"
 #include "HighScoreList.h"
+#include "StatisticsStore.h"
 #include "WindowOpener.h"
 
 #include <memory>
@@ -23,10 +24,10 @@ struct GameServices {
     RandomSource& random;
 };
 
-// The game and the program's windows. The game and the high-score list are made first and go last; the
-// windows (board, about, help, hint, high scores, then statistics) are held under their names for as long as
-// this object lives and destroyed in reverse order. Each is built when first needed, so that the player's first
-// window is not kept waiting for windows nobody sees yet. The board and the hint window change the game and draw
+// The game and the program's windows. The game, the high-score list and the statistics' store are made first
+// and go last; the windows (board, about, help, hint, high scores, then statistics) are held under their names for
+// as long as this object lives and destroyed in reverse order. Each is built when first needed, so that the player's
+// first window is not kept waiting for windows nobody sees yet. The board and the hint window change the game and draw
 // what it says has changed; the board opens the other windows through this object, so no window knows
 // another's class.
 class GameApplication : public WindowOpener {
@@ -59,6 +60,8 @@ private:
     GameServices services_;
     GameModel game_;
     HighScoreList highScores_;
+    // Counts each game the model decides or abandons; what it could not write yet goes in when it goes.
+    StatisticsStore statisticsStore_;
     std::unique_ptr<TTupfolino> board_;
     std::unique_ptr<TInfof> about_;
     std::unique_ptr<THilf> help_;

@@ -4,7 +4,9 @@
 #include "Registry.h"
 #include "StoreKeys.h"
 
-#include <functional>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -22,36 +24,82 @@ Statistics readOpenKey(const TRegistry& registry)
     });
 }
 
-// Replaces the stored figures by what `change` makes of them as they are now, with other games locked out
-// from the read to the write.
-void replaceStatistics(const std::function<Statistics(const Statistics&)>& change)
+Statistics unchanged(const Statistics& statistics)
 {
-    try {
-        TRegistry registry;
-        registry.openKey(StatisticsKey, true);
-        registry.lockKey();
-        for (const auto& [name, value] : storedValues(change(readOpenKey(registry))))
-            registry.writeString(name, value);
-        registry.sync();
-    } catch (const GameError&) {
-    }
+    return statistics;
 }
 
 } // namespace
 
-Statistics readStatistics()
+StatisticsStore::StatisticsStore(QObject* parent)
+    : QObject(parent)
+{
+}
+
+StatisticsStore::~StatisticsStore()
+{
+    // A game that ended just before the program did may still be on its way here.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    if (pending_.isEmpty())
+        return;
+    try {
+        writePending(unchanged);
+    } catch (const GameError&) {
+    }
+}
+
+StatisticsStore::Reading StatisticsStore::read() const
 {
     TRegistry registry;
     registry.openKey(StatisticsKey, false);
-    return readOpenKey(registry);
+    Reading reading {readOpenKey(registry), Access::Kept};
+    if (registry.access() == TRegistry::Access::Unreadable)
+        reading.access = Access::Unreadable;
+    else if (registry.access() == TRegistry::Access::ReadOnly || writeFailed_)
+        reading.access = Access::Unsaved;
+    return reading;
 }
 
-void recordGame(GameEnd end, int row)
+void StatisticsStore::record(GameEnd end, int row)
 {
-    replaceStatistics([end, row](const Statistics& statistics) { return afterGame(statistics, end, row); });
+    pending_.append({end, row});
+    if (writing_)
+        return;
+    try {
+        writePending(unchanged);
+    } catch (const GameError&) {
+    }
 }
 
-void resetStatistics()
+void StatisticsStore::clearFigures()
 {
-    replaceStatistics([](const Statistics&) { return Statistics {}; });
+    const auto earlier = std::exchange(pending_, {});
+    try {
+        writePending([](const Statistics&) { return Statistics {}; });
+    } catch (const GameError&) {
+        pending_ = earlier + pending_;
+        throw;
+    }
+}
+
+void StatisticsStore::writePending(const Change& change)
+{
+    const QScopedValueRollback writing(writing_, true);
+    try {
+        TRegistry registry;
+        registry.openKey(StatisticsKey, true);
+        // While it waits for the lock, games may end; they are pending by the time it is had, and go in too.
+        registry.lockKey();
+        Statistics figures = change(readOpenKey(registry));
+        for (const auto& [end, row] : pending_)
+            figures = afterGame(figures, end, row);
+        for (const auto& [name, value] : storedValues(figures))
+            registry.writeString(name, value);
+        registry.sync();
+    } catch (const GameError&) {
+        writeFailed_ = true;
+        throw;
+    }
+    pending_.clear();
+    writeFailed_ = false;
 }
