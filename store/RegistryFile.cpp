@@ -54,17 +54,6 @@ StoredValue storedValue(const IniValue& value)
     return {StoredValue::Kind::Other, {}, value.stored};
 }
 
-class FileStoreLock : public StoreLock {
-public:
-    explicit FileStoreLock(std::unique_ptr<FileLock> lock)
-        : lock_(std::move(lock))
-    {
-    }
-
-private:
-    std::unique_ptr<FileLock> lock_;
-};
-
 } // namespace
 
 // A key stands for its file, created empty when missing.
@@ -120,7 +109,7 @@ LockAttempt tryLockStore(const StoreLocation& location)
     switch (lock->state()) {
     case FileLock::State::Locked:
         removeLeftoverCopies(store, LeftoverCopyAge);
-        return {std::make_unique<FileStoreLock>(std::move(lock)), false};
+        return {std::make_unique<HeldLock<FileLock>>(std::move(lock)), false};
     case FileLock::State::Held:
         return {nullptr, true};
     case FileLock::State::Refused:

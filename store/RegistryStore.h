@@ -59,6 +59,19 @@ public:
     virtual ~StoreLock() = default;
 };
 
+// A store lock that is whatever the platform locks with, let go when it goes.
+template <class Lock>
+class HeldLock : public StoreLock {
+public:
+    explicit HeldLock(std::unique_ptr<Lock> lock)
+        : lock_(std::move(lock))
+    {
+    }
+
+private:
+    std::unique_ptr<Lock> lock_;
+};
+
 struct LockAttempt {
     std::unique_ptr<StoreLock> lock; // null when not taken
     bool heldByAnother = false; // worth another try in a moment

@@ -23,17 +23,6 @@ constexpr DWORD LargestKey = 1024 * 1024;
 // The lock is held for one read and one write; one older than this was left by a program that hangs.
 constexpr int StaleLockMilliseconds = 5000;
 
-class LockFileLock : public StoreLock {
-public:
-    explicit LockFileLock(std::unique_ptr<QLockFile> file)
-        : file_(std::move(file))
-    {
-    }
-
-private:
-    std::unique_ptr<QLockFile> file_;
-};
-
 const wchar_t* wide(const QString& text)
 {
     return reinterpret_cast<const wchar_t*>(text.utf16());
@@ -181,6 +170,6 @@ LockAttempt tryLockStore(const StoreLocation& location)
                                             + location.application + QStringLiteral(".lock"));
     file->setStaleLockTime(StaleLockMilliseconds);
     if (file->tryLock(0))
-        return {std::make_unique<LockFileLock>(std::move(file)), false};
+        return {std::make_unique<HeldLock<QLockFile>>(std::move(file)), false};
     return {nullptr, file->error() == QLockFile::LockFailedError};
 }
