@@ -1,18 +1,12 @@
 #include "ScoreList.h"
 
 #include "GameError.h"
-#include "StoreKeys.h"
 
 namespace {
 
 constexpr QChar Separator = u'}';
 
 } // namespace
-
-QString highScoreKey()
-{
-    return gameStoreKey(QStringLiteral("High"));
-}
 
 QString rankValueName(int rank)
 {

@@ -3,8 +3,7 @@
 #include "Controls.h"
 #include "Dialogs.h"
 #include "Forms.h"
-#include "Statistics.h"
-#include "StatisticsStore.h"
+#include "GameError.h"
 #include "WinsChart.h"
 
 #include <QShowEvent>
@@ -12,6 +11,13 @@
 namespace {
 
 constexpr QSize ClientSize(300, 268);
+// The line under the counts, when there is one, takes the place of the rule, the chart's caption and the chart's top:
+// the rule and the caption move down a line and the chart gives up that much height.
+constexpr int LineHeight = 16;
+constexpr QPoint StoreStatePlace(16, 76);
+constexpr QRect BevelBounds(16, 82, 268, 2);
+constexpr QPoint ChartCaptionPlace(16, 90);
+constexpr QRect ChartBounds(15, 106, 270, 112);
 
 // The counts in the left column, the rates and streaks in the right one.
 constexpr std::array<QPoint, TStatistik::FigureCount> FigurePlaces {
@@ -19,6 +25,20 @@ constexpr std::array<QPoint, TStatistik::FigureCount> FigurePlaces {
 const std::array<QString, TStatistik::FigureCount> FigureNames {
     QStringLiteral("Gespielt"),  QStringLiteral("Gewonnen"), QStringLiteral("Verloren"),  QStringLiteral("Abgebrochen"),
     QStringLiteral("Siegquote"), QStringLiteral("Serie"),    QStringLiteral("BesteSerie")};
+
+// Nothing while the figures are those stored and the games are kept.
+QString storeStateText(StatisticsStore::Access access)
+{
+    switch (access) {
+    case StatisticsStore::Access::Kept:
+        break;
+    case StatisticsStore::Access::Unsaved:
+        return QStringLiteral("Die Statistik kann nicht gespeichert werden.");
+    case StatisticsStore::Access::Unreadable:
+        return QStringLiteral("Die Statistik kann nicht gelesen werden.");
+    }
+    return {};
+}
 
 std::array<QString, TStatistik::FigureCount> figureTexts(const Statistics& statistics)
 {
@@ -33,8 +53,9 @@ std::array<QString, TStatistik::FigureCount> figureTexts(const Statistics& stati
 
 } // namespace
 
-TStatistik::TStatistik(Dialogs& dialogs)
+TStatistik::TStatistik(Dialogs& dialogs, StatisticsStore& store)
     : dialogs_(dialogs)
+    , store_(store)
 {
     setUpForm(*this, QStringLiteral("Statistik"), QStringLiteral("Statistik"));
     placeOnScreen(*this, QPoint(187, 151), ClientSize);
@@ -42,9 +63,11 @@ TStatistik::TStatistik(Dialogs& dialogs)
 
     for (std::size_t index = 0; index < figures_.size(); ++index)
         figures_[index] = new TLabel(FigureNames[index], QString(), FigurePlaces[index], this);
-    new TBevel(QRect(16, 82, 268, 2), this);
-    new TLabel(QStringLiteral("Label1"), QStringLiteral("Siege nach Zeile:"), QPoint(16, 90), this);
-    chart_ = new WinsChart(QStringLiteral("Chart"), QRect(15, 106, 270, 112), this);
+    storeState_ = new TLabel(QStringLiteral("StoreState"), QString(), StoreStatePlace, this);
+    storeState_->hide();
+    bevel_ = new TBevel(BevelBounds, this);
+    chartCaption_ = new TLabel(QStringLiteral("Label1"), QStringLiteral("Siege nach Zeile:"), ChartCaptionPlace, this);
+    chart_ = new WinsChart(QStringLiteral("Chart"), ChartBounds, this);
 
     // Made first, so it has the focus when the window opens and Enter closes rather than asks to clear.
     auto* OkButton = new TBitBtn(QStringLiteral("OkButton"), QStringLiteral("OK"), QRect(160, 232, 95, 25), this);
@@ -66,16 +89,21 @@ void TStatistik::showEvent(QShowEvent* event)
 
 void TStatistik::FormShow()
 {
-    showStatistics(readStatistics());
+    showStatistics(store_.read());
 }
 
 void TStatistik::ResetButtonClick()
 {
     if (dialogs_.confirmation(QStringLiteral("Statistik wirklich löschen?")) != Dialogs::Answer::Yes)
         return;
-    resetStatistics();
-    // What the store holds now: the cleared figures, or the old ones if it could not be written.
-    showStatistics(readStatistics());
+    try {
+        store_.clearFigures();
+    } catch (const GameError&) {
+        // The figures the store kept stand behind the error that says why.
+        FormShow();
+        throw;
+    }
+    FormShow();
 }
 
 void TStatistik::OkButtonClick()
@@ -83,12 +111,24 @@ void TStatistik::OkButtonClick()
     close();
 }
 
-void TStatistik::showStatistics(const Statistics& statistics)
+void TStatistik::showStatistics(const StatisticsStore::Reading& reading)
 {
-    const std::array<QString, TStatistik::FigureCount> texts = figureTexts(statistics);
+    const std::array<QString, TStatistik::FigureCount> texts = figureTexts(reading.figures);
     for (std::size_t index = 0; index < figures_.size(); ++index) {
         figures_[index]->setCaption(texts[index]);
         figures_[index]->setAccessibleName(texts[index]);
     }
-    chart_->setWins(statistics.winsByRow);
+    chart_->setWins(reading.figures.winsByRow);
+    showStoreState(storeStateText(reading.access));
+}
+
+void TStatistik::showStoreState(const QString& text)
+{
+    storeState_->setCaption(text);
+    storeState_->setAccessibleName(text);
+    storeState_->setVisible(!text.isEmpty());
+    const int shift = text.isEmpty() ? 0 : LineHeight;
+    bevel_->move(BevelBounds.topLeft() + QPoint(0, shift));
+    chartCaption_->move(ChartCaptionPlace + QPoint(0, shift));
+    chart_->setGeometry(ChartBounds.adjusted(0, shift, 0, 0));
 }

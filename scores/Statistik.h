@@ -1,24 +1,27 @@
 #pragma once
 
+#include "StatisticsStore.h"
+
 #include <QDialog>
 
 #include <array>
 
 class Dialogs;
 class QShowEvent;
+class TBevel;
 class TLabel;
 class WinsChart;
-struct Statistics;
 
 // The statistics window: the figures of all games and a chart of wins by row, read afresh each time the
-// window becomes visible, and a button that clears them after asking.
+// window becomes visible, and a button that clears them after asking. When the figures cannot be read, or
+// games cannot be kept, a line under the counts says so.
 class TStatistik : public QDialog {
     Q_OBJECT
 public:
     // Played, won, lost, abandoned, win rate, streak, best streak: one label each.
     static constexpr std::size_t FigureCount = 7;
 
-    explicit TStatistik(Dialogs& dialogs);
+    TStatistik(Dialogs& dialogs, StatisticsStore& store);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -28,9 +31,15 @@ private:
     void FormShow();
     void ResetButtonClick();
     void OkButtonClick();
-    void showStatistics(const Statistics& statistics);
+    void showStatistics(const StatisticsStore::Reading& reading);
+    // Shows the line under the counts, or hides it with an empty text, and gives the chart the room left.
+    void showStoreState(const QString& text);
 
     Dialogs& dialogs_;
+    StatisticsStore& store_;
     std::array<TLabel*, FigureCount> figures_ {};
+    TLabel* storeState_ = nullptr;
+    TBevel* bevel_ = nullptr;
+    TLabel* chartCaption_ = nullptr;
     WinsChart* chart_ = nullptr;
 };

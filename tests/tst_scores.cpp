@@ -2,6 +2,7 @@
 #include "Registry.h"
 #include "ScoreEntry.h"
 #include "ScoreList.h"
+#include "StoreKeys.h"
 
 #include "ScriptedDialogs.h"
 #include "SpecialFiles.h"

@@ -2,6 +2,7 @@
 
 #include "FileLock.h"
 #include "FileReplace.h"
+#include "IniFile.h"
 #include "RegularFile.h"
 
 #include <QDir>
@@ -38,16 +39,20 @@ void createEmpty(const QString& fileName)
     file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
 }
 
-class FileStoreLock : public StoreLock {
-public:
-    explicit FileStoreLock(std::unique_ptr<FileLock> lock)
-        : lock_(std::move(lock))
-    {
+// Typed values are only recognised, so a string read refuses them as the registry's own types.
+StoredValue storedValue(const IniValue& value)
+{
+    switch (value.kind) {
+    case IniValue::Kind::Text:
+        return {StoredValue::Kind::Text, value.text, value.stored};
+    case IniValue::Kind::Empty:
+        return {StoredValue::Kind::Empty, {}, value.stored};
+    case IniValue::Kind::Typed:
+    case IniValue::Kind::Serialized:
+        break;
     }
-
-private:
-    std::unique_ptr<FileLock> lock_;
-};
+    return {StoredValue::Kind::Other, {}, value.stored};
+}
 
 } // namespace
 
@@ -71,7 +76,7 @@ StoredKey loadKey(const StoreLocation& location, bool canCreate)
     const QString prefix = location.group.isEmpty() ? QString() : location.group + u'/';
     for (auto value = file.values.cbegin(); value != file.values.cend(); ++value) {
         if (value.key().startsWith(prefix))
-            key.values.insert(value.key().sliced(prefix.size()), value.value());
+            key.values.insert(value.key().sliced(prefix.size()), storedValue(value.value()));
     }
     key.state = StoredKey::State::Readable;
     key.rewritable = QFileInfo(fileName).isWritable();
@@ -82,8 +87,8 @@ StoredKey loadKey(const StoreLocation& location, bool canCreate)
 // A value moved to another rank keeps its bytes, even those that are not UTF-8 and so read as "\uFFFD".
 QByteArray storedForm(const StoredKey& key, const QString& value)
 {
-    const auto same = std::find_if(key.values.cbegin(), key.values.cend(), [&value](const IniValue& stored) {
-        return stored.kind == IniValue::Kind::Text && stored.text == value;
+    const auto same = std::find_if(key.values.cbegin(), key.values.cend(), [&value](const StoredValue& stored) {
+        return stored.kind == StoredValue::Kind::Text && stored.text == value;
     });
     return same != key.values.cend() ? same->stored : iniStoredValue(value);
 }
@@ -104,7 +109,7 @@ LockAttempt tryLockStore(const StoreLocation& location)
     switch (lock->state()) {
     case FileLock::State::Locked:
         removeLeftoverCopies(store, LeftoverCopyAge);
-        return {std::make_unique<FileStoreLock>(std::move(lock)), false};
+        return {std::make_unique<HeldLock<FileLock>>(std::move(lock)), false};
     case FileLock::State::Held:
         return {nullptr, true};
     case FileLock::State::Refused:
