@@ -452,7 +452,8 @@ QByteArray iniFileWithValue(QByteArrayView data, const QString& group, const QSt
     const QByteArray keyLine = escapedKey(key) + '=' + storedValue.toByteArray() + newline;
     const auto insertAfter = [&](const ScannedLine& line, const QByteArray& text) {
         const qsizetype at = nextLineStart(data, line.start + line.size);
-        const bool lineEnded = at > 0 && endsLine(data[at - 1]);
+        // A line end the reader took into the line, after a backslash or inside quotes, ends nothing.
+        const bool lineEnded = at > line.start + line.size && endsLine(data[at - 1]);
         return result.insert(at, lineEnded ? text : newline + text);
     };
 
@@ -483,4 +484,24 @@ QByteArray iniFileWithValue(QByteArrayView data, const QString& group, const QSt
     if (lines.empty())
         return result + section;
     return insertAfter(lines.back(), newline + section);
+}
+
+bool readsAsWritten(QByteArrayView before, QByteArrayView after, const QString& group,
+                    const QList<std::pair<QString, QString>>& written)
+{
+    // What a value is to its reader: its text, or the bytes of data of another type.
+    const auto same = [](const IniValue& one, const IniValue& other) {
+        return one.kind == other.kind
+            && (one.kind == IniValue::Kind::Text ? one.text == other.text : one.stored == other.stored);
+    };
+    const QString prefix = group.isEmpty() ? QString() : group + u'/';
+    QHash<QString, IniValue> expected = parseIniFile(before).values;
+    for (const auto& [name, text] : written)
+        expected.insert(prefix + name, {IniValue::Kind::Text, text});
+    const QHash<QString, IniValue> found = parseIniFile(after).values;
+    return found.size() == expected.size()
+        && std::all_of(expected.keyValueBegin(), expected.keyValueEnd(), [&](const auto& entry) {
+               const auto value = found.constFind(entry.first);
+               return value != found.cend() && same(*value, entry.second);
+           });
 }

@@ -2,7 +2,10 @@
 
 #include <QByteArrayView>
 #include <QHash>
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 // The INI files QSettings writes, read the way Qt reads them, except that typed values are only recognised, never
 // decoded: Qt would decode "@Variant(...)" with QDataStream, whose length fields let a few bytes of file ask for
@@ -33,6 +36,12 @@ IniFile parseIniFile(QByteArrayView data);
 // replaces the one a reader finds (the last of its key), or joins the first [group] at the place Qt would sort
 // it to, or comes in a new section at Qt's place for it; so a file Qt wrote comes out as Qt would write it.
 QByteArray iniFileWithValue(QByteArrayView data, const QString& group, const QString& key, QByteArrayView storedValue);
+
+// Whether the reader finds in `after` each of `written` in [group] (the last of a name counting) as exactly that text,
+// and every other value of every section exactly as in `before`. A rewrite that fails this would lose values without a
+// word: a hand-edited line can swallow what comes after it, as an open quote or a backslash before the line end does.
+bool readsAsWritten(QByteArrayView before, QByteArrayView after, const QString& group,
+                    const QList<std::pair<QString, QString>>& written);
 
 // The bytes that stand for a string value in the file, escaped as QSettings escapes them.
 QByteArray iniStoredValue(const QString& text);

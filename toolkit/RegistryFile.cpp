@@ -93,7 +93,8 @@ bool saveKey(const StoredKey& current, const PendingWrites& pending)
     QByteArray text = current.text;
     for (const auto& [name, value] : pending)
         text = iniFileWithValue(text, current.location.group, name, storedForm(current, value));
-    return replaceFile(storeFileName(current.location), text);
+    return readsAsWritten(current.text, text, current.location.group, pending)
+        && replaceFile(storeFileName(current.location), text);
 }
 
 // Beside the store, under a name of its own: QSettings takes "<file>.lock" for its own writes.
