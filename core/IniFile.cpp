@@ -486,15 +486,17 @@ QByteArray iniFileWithValue(QByteArrayView data, const QString& group, const QSt
     return insertAfter(lines.back(), newline + section);
 }
 
-bool readsAsWritten(QByteArrayView before, QByteArrayView after, const QString& group,
+namespace {
+
+// Whether the reader finds in `after` each of `written` in [group] as exactly that text, the last of a name counting,
+// and every other value of every section as in `before`: the same text, or the same bytes of data of another type.
+bool readsAsWritten(QByteArrayView before, QByteArrayView after, const QString& prefix,
                     const QList<std::pair<QString, QString>>& written)
 {
-    // What a value is to its reader: its text, or the bytes of data of another type.
     const auto same = [](const IniValue& one, const IniValue& other) {
         return one.kind == other.kind
             && (one.kind == IniValue::Kind::Text ? one.text == other.text : one.stored == other.stored);
     };
-    const QString prefix = group.isEmpty() ? QString() : group + u'/';
     QHash<QString, IniValue> expected = parseIniFile(before).values;
     for (const auto& [name, text] : written)
         expected.insert(prefix + name, {IniValue::Kind::Text, text});
@@ -504,4 +506,26 @@ bool readsAsWritten(QByteArrayView before, QByteArrayView after, const QString& 
                const auto value = found.constFind(entry.first);
                return value != found.cend() && same(*value, entry.second);
            });
+}
+
+} // namespace
+
+std::optional<QByteArray> iniFileWithTexts(QByteArrayView data, const QString& group,
+                                           const QList<std::pair<QString, QString>>& written)
+{
+    const QString prefix = group.isEmpty() ? QString() : group + u'/';
+    const IniFile file = parseIniFile(data);
+    QByteArray result = data.toByteArray();
+    for (const auto& [name, text] : written) {
+        // A value moved to another name keeps its bytes, even those that are not UTF-8 and so read as "\uFFFD".
+        const auto same = std::find_if(file.values.keyValueBegin(), file.values.keyValueEnd(), [&](const auto& entry) {
+            return entry.first.startsWith(prefix) && entry.second.kind == IniValue::Kind::Text
+                && entry.second.text == text;
+        });
+        result = iniFileWithValue(result, group, name,
+                                  same != file.values.keyValueEnd() ? same->second.stored : iniStoredValue(text));
+    }
+    if (!readsAsWritten(data, result, prefix, written))
+        return std::nullopt;
+    return result;
 }

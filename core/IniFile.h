@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 // The INI files QSettings writes, read the way Qt reads them, except that typed values are only recognised, never
@@ -37,11 +38,12 @@ IniFile parseIniFile(QByteArrayView data);
 // it to, or comes in a new section at Qt's place for it; so a file Qt wrote comes out as Qt would write it.
 QByteArray iniFileWithValue(QByteArrayView data, const QString& group, const QString& key, QByteArrayView storedValue);
 
-// Whether the reader finds in `after` each of `written` in [group] (the last of a name counting) as exactly that text,
-// and every other value of every section exactly as in `before`. A rewrite that fails this would lose values without a
-// word: a hand-edited line can swallow what comes after it, as an open quote or a backslash before the line end does.
-bool readsAsWritten(QByteArrayView before, QByteArrayView after, const QString& group,
-                    const QList<std::pair<QString, QString>>& written);
+// The file with each of `written` set in [group] to its text by iniFileWithValue, in that order; a value of the group
+// moved to another name keeps its bytes. Nothing when the reader would then not find each as written (the last of a
+// name counting) and every other value as it was: a hand-edited line that runs on over what is written after it, as
+// one with an open quote or a backslash before its end does, would lose values without a word.
+std::optional<QByteArray> iniFileWithTexts(QByteArrayView data, const QString& group,
+                                           const QList<std::pair<QString, QString>>& written);
 
 // The bytes that stand for a string value in the file, escaped as QSettings escapes them.
 QByteArray iniStoredValue(const QString& text);
