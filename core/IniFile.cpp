@@ -420,7 +420,12 @@ qsizetype nextLineStart(QByteArrayView data, qsizetype at)
 IniFile parseIniFile(QByteArrayView data)
 {
     IniFile file;
-    for (const ScannedLine& line : scan(data)) {
+    std::vector<ScannedLine> lines = scan(data);
+    // Qt reads the sections in the order of their names, those of one name in the file's order; so of two lines that
+    // spell one key in sections of other names ("High\2" in [General], "2" in [High]), the later name's counts.
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const ScannedLine& one, const ScannedLine& other) { return one.prefix < other.prefix; });
+    for (const ScannedLine& line : lines) {
         if (line.equals < 0)
             continue;
         IniValue value = valueOf(unescapedItems(line.text(data).sliced(line.equals + 1)));
@@ -516,13 +521,14 @@ std::optional<QByteArray> iniFileWithTexts(QByteArrayView data, const QString& g
     const QString prefix = group.isEmpty() ? QString() : group + u'/';
     const IniFile file = parseIniFile(data);
     QByteArray result = data.toByteArray();
-    for (const auto& [name, text] : written) {
+    for (const auto& write : written) {
+        const QString& text = write.second;
         // A value moved to another name keeps its bytes, even those that are not UTF-8 and so read as "\uFFFD".
         const auto same = std::find_if(file.values.keyValueBegin(), file.values.keyValueEnd(), [&](const auto& entry) {
             return entry.first.startsWith(prefix) && entry.second.kind == IniValue::Kind::Text
                 && entry.second.text == text;
         });
-        result = iniFileWithValue(result, group, name,
+        result = iniFileWithValue(result, group, write.first,
                                   same != file.values.keyValueEnd() ? same->second.stored : iniStoredValue(text));
     }
     if (!readsAsWritten(data, result, prefix, written))
