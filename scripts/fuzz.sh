@@ -14,6 +14,8 @@ build="$root/build-fuzz"
 CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUPFOLINO_FUZZ=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "$target"
 mkdir -p "$build/corpus/$target" "$build/findings"
-# The first folder takes what the run finds; the committed seeds are only read.
-"$build/bin/$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$build/findings/$target-" \
-    "$@" "$build/corpus/$target" "$root/tests/fuzz/corpus/$target"
+# The first folder takes what the run finds; the committed seeds are only read. QSettings keeps what it read in a
+# cache for the whole process, so libFuzzer's leak check would scan the heap after nearly every input: the replay
+# test looks for leaks instead, at its end.
+"$build/bin/$target" -max_total_time="$seconds" -detect_leaks=0 -print_final_stats=1 \
+    -artifact_prefix="$build/findings/$target-" "$@" "$build/corpus/$target" "$root/tests/fuzz/corpus/$target"

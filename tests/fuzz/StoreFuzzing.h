@@ -12,14 +12,17 @@
 
 // Every value the game reads from its store, as "section/name": the high-score list, the colour-symbol choice and
 // the statistics.
-inline QStringList gameKeys()
+inline const QStringList& gameKeys()
 {
-    QStringList keys;
-    for (int rank = 1; rank <= MaxHighScores; ++rank)
-        keys << QStringLiteral("High/") + rankValueName(rank);
-    keys << QStringLiteral("Optionen/Farbsymbole");
-    for (const auto& [name, count] : storedValues(Statistics {}))
-        keys << QStringLiteral("Statistik/") + name;
+    static const QStringList keys = [] {
+        QStringList all;
+        for (int rank = 1; rank <= MaxHighScores; ++rank)
+            all << QStringLiteral("High/") + rankValueName(rank);
+        all << QStringLiteral("Optionen/Farbsymbole");
+        for (const auto& [name, count] : storedValues(Statistics {}))
+            all << QStringLiteral("Statistik/") + name;
+        return all;
+    }();
     return keys;
 }
 

@@ -13,10 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const IniFile file = parseIniFile(bytes);
     if (qtWouldDecode(file))
         return 0;
-    static const QStringList keys = gameKeys();
     static FreshIniFiles files;
-    const QHash<QString, QString> qtValues = files.qtValues(bytes, keys);
-    for (const QString& key : keys) {
+    const QHash<QString, QString> qtValues = files.qtValues(bytes, gameKeys());
+    for (const QString& key : gameKeys()) {
         const QString read = file.values.contains(key) ? describe(file.values.value(key)) : QStringLiteral("absent");
         if (read != qtValues.value(key))
             qFatal("%s: the reader finds %s, QSettings %s", qPrintable(key), qPrintable(read),

@@ -4,10 +4,11 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cstdint>
 
 // The store's writer: what it gives reads back, through QSettings, with each value written as written and every other
-// value the game reads as it was; and a file it wrote itself it always writes over.
+// value the game reads as it was; and the game's own writes into a file it wrote itself are never refused.
 //
 // An input is the store's bytes, a NUL, the section, and then a NUL before each name and each text to write.
 
@@ -28,16 +29,15 @@ void checkReadBack(QByteArrayView before, QByteArrayView after, const QString& g
 {
     if (qtWouldDecode(parseIniFile(before)) || qtWouldDecode(parseIniFile(after)))
         return;
-    static const QStringList keys = gameKeys();
     static FreshIniFiles files;
-    QHash<QString, QString> expected = files.qtValues(before, keys);
+    QHash<QString, QString> expected = files.qtValues(before, gameKeys());
     for (const auto& [name, text] : written) {
         const QString key = group + u'/' + name;
         if (expected.contains(key))
             expected.insert(key, describe({IniValue::Kind::Text, text}));
     }
-    const QHash<QString, QString> read = files.qtValues(after, keys);
-    for (const QString& key : keys) {
+    const QHash<QString, QString> read = files.qtValues(after, gameKeys());
+    for (const QString& key : gameKeys()) {
         if (read.value(key) != expected.value(key))
             qFatal("%s: QSettings reads %s after the write, not %s", qPrintable(key), qPrintable(read.value(key)),
                    qPrintable(expected.value(key)));
@@ -62,9 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const std::optional<QByteArray> after = iniFileWithTexts(before, group, written))
         checkReadBack(before, *after, group, written);
 
-    static const QStringList sections = {QStringLiteral("High"), QStringLiteral("Optionen"),
-                                         QStringLiteral("Statistik")};
-    if (!sections.contains(group))
+    // Names the game never writes may be refused: one that ends in "/" comes out as "\" before the "=".
+    if (written.isEmpty() || std::any_of(written.cbegin(), written.cend(), [&group](const auto& write) {
+            return !gameKeys().contains(group + u'/' + write.first);
+        }))
         return 0;
     const std::optional<QByteArray> own = iniFileWithTexts({}, group, written);
     if (!own)
