@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <algorithm>
+#include <optional>
 
 // An INI file in the user's config folder, where QSettings would keep the application's native settings: the key
 // "\Software\<organisation>\<application>\<group>" is the [<group>] section of <organisation>/<application>.conf.
@@ -84,21 +84,10 @@ StoredKey loadKey(const StoreLocation& location, bool canCreate)
     return key;
 }
 
-// A value moved to another rank keeps its bytes, even those that are not UTF-8 and so read as "\uFFFD".
-QByteArray storedForm(const StoredKey& key, const QString& value)
-{
-    const auto same = std::find_if(key.values.cbegin(), key.values.cend(), [&value](const StoredValue& stored) {
-        return stored.kind == StoredValue::Kind::Text && stored.text == value;
-    });
-    return same != key.values.cend() ? same->stored : iniStoredValue(value);
-}
-
 bool saveKey(const StoredKey& current, const PendingWrites& pending)
 {
-    QByteArray text = current.text;
-    for (const auto& [name, value] : pending)
-        text = iniFileWithValue(text, current.location.group, name, storedForm(current, value));
-    return replaceFile(storeFileName(current.location), text);
+    const std::optional<QByteArray> text = iniFileWithTexts(current.text, current.location.group, pending);
+    return text && replaceFile(storeFileName(current.location), *text);
 }
 
 // Beside the store, under a name of its own: QSettings takes "<file>.lock" for its own writes.
