@@ -7,7 +7,6 @@
 #include "Info.h"
 #include "Language.h"
 #include "Options.h"
-#include "StatisticsStore.h"
 #include "Statistik.h"
 #include "steck.h"
 
@@ -73,11 +72,18 @@ GameApplication::GameApplication(const GameServices& services)
     , game_(services.random)
     , flow_(game_, services.dialogs, services.sound, highScores_, services.clock)
 {
-    // Each game counts once, when it is decided or left running with a checked row.
-    QObject::connect(&game_, &GameModel::decided, [](GameModel::Outcome outcome, int row) {
-        recordGame(outcome == GameModel::Outcome::Won ? GameEnd::Won : GameEnd::Lost, row);
-    });
-    QObject::connect(&game_, &GameModel::abandoned, [] { recordGame(GameEnd::Abandoned, 0); });
+    // Each game counts once, when it is decided or left running with a checked row. The count is written from the
+    // event loop, after the model's signal: the write may wait for another game's lock, and the store delivers a
+    // count still on its way when the program ends.
+    QObject::connect(
+        &game_, &GameModel::decided, &statisticsStore_,
+        [this](GameModel::Outcome outcome, int row) {
+            statisticsStore_.record(outcome == GameModel::Outcome::Won ? GameEnd::Won : GameEnd::Lost, row);
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        &game_, &GameModel::abandoned, &statisticsStore_, [this] { statisticsStore_.record(GameEnd::Abandoned, 0); },
+        Qt::QueuedConnection);
 
     preferences_.setLanguage(storedLanguage());
     speak();
@@ -163,5 +169,5 @@ TForm1& GameApplication::Form1()
 
 TStatistik& GameApplication::Statistik()
 {
-    return built(statistics_, services_.dialogs);
+    return built(statistics_, services_.dialogs, statisticsStore_);
 }

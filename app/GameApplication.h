@@ -4,6 +4,7 @@
 #include "GameModel.h"
 #include "HighScoreList.h"
 #include "Preferences.h"
+#include "StatisticsStore.h"
 #include "WindowOpener.h"
 
 #include <memory>
@@ -28,13 +29,13 @@ struct GameServices {
     const Clock& clock;
 };
 
-// The game and the program's windows. The game, the high-score list, the player's preferences and the game flow are
-// made first and go last; the windows (board, about, help, hint, high scores, then statistics) are held under their
-// names for as long as this object lives and destroyed in reverse order. Each is built when first needed, so that the
-// player's first window is not kept waiting for windows nobody sees yet. The board and the hint window hand the
-// player's intents to the flow and draw what the game says has changed; the board opens the other windows through
-// this object, so no window knows another's class. This object keeps the preferences, speaks the player's language
-// from the first window on, and counts every game's end.
+// The game and the program's windows. The game, the high-score list, the player's preferences, the game flow and the
+// statistics' store are made first and go last; the windows (board, about, help, hint, high scores, then statistics)
+// are held under their names for as long as this object lives and destroyed in reverse order. Each is built when first
+// needed, so that the player's first window is not kept waiting for windows nobody sees yet. The board and the hint
+// window hand the player's intents to the flow and draw what the game says has changed; the board opens the other
+// windows through this object, so no window knows another's class. This object keeps the preferences, speaks the
+// player's language from the first window on, and counts every game's end.
 class GameApplication : public WindowOpener {
 public:
     explicit GameApplication(const GameServices& services);
@@ -72,6 +73,8 @@ private:
     HighScoreList highScores_;
     Preferences preferences_;
     GameFlow flow_;
+    // Counts each game the model decides or abandons; what it could not write yet goes in when it goes.
+    StatisticsStore statisticsStore_;
     std::unique_ptr<Translation> translation_;
     std::unique_ptr<TTupfolino> board_;
     std::unique_ptr<TInfof> about_;

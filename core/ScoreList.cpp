@@ -1,7 +1,6 @@
 #include "ScoreList.h"
 
 #include "GameError.h"
-#include "StoreKeys.h"
 
 #include <QCoreApplication>
 
@@ -10,11 +9,6 @@ namespace {
 constexpr QChar Separator = u'}';
 
 } // namespace
-
-QString highScoreKey()
-{
-    return gameStoreKey(QStringLiteral("High"));
-}
 
 QString rankValueName(int rank)
 {

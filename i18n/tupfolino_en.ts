@@ -416,6 +416,14 @@ derizi also understands Qt&apos;s usual options, such as -platform NAME.
         <source>Statistik wirklich löschen?</source>
         <translation>Really clear the statistics?</translation>
     </message>
+    <message>
+        <source>Die Statistik kann nicht gespeichert werden.</source>
+        <translation>The statistics cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Die Statistik kann nicht gelesen werden.</source>
+        <translation>The statistics cannot be read.</translation>
+    </message>
 </context>
 <context>
     <name>TTupfolino</name>

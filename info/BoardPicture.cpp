@@ -1,6 +1,6 @@
 #include "BoardPicture.h"
 
-#include "Controls.h"
+#include "QtColor.h"
 
 #include <QPainter>
 

@@ -2,6 +2,7 @@
 
 #include "ScoreEntry.h"
 #include "ScoreList.h"
+#include "StoreKeys.h"
 
 void HighScoreList::readEach(const std::function<void(int rank, const QString& entry)>& show) const
 {

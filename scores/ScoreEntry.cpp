@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "Registry.h"
 #include "ScoreList.h"
+#include "StoreKeys.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>

@@ -3,8 +3,7 @@
 #include "Controls.h"
 #include "Dialogs.h"
 #include "Forms.h"
-#include "Statistics.h"
-#include "StatisticsStore.h"
+#include "GameError.h"
 #include "WinsChart.h"
 
 #include <QShowEvent>
@@ -12,6 +11,13 @@
 namespace {
 
 constexpr QSize ClientSize(300, 268);
+// The line under the counts, when there is one, takes the place of the rule, the chart's caption and the chart's top:
+// the rule and the caption move down a line and the chart gives up that much height.
+constexpr int LineHeight = 16;
+constexpr QPoint StoreStatePlace(16, 76);
+constexpr QRect BevelBounds(16, 82, 268, 2);
+constexpr QPoint ChartCaptionPlace(16, 90);
+constexpr QRect ChartBounds(15, 106, 270, 112);
 
 // The counts in the left column, the rates and streaks in the right one.
 constexpr std::array<QPoint, TStatistik::FigureCount> FigurePlaces {
@@ -20,18 +26,36 @@ const std::array<QString, TStatistik::FigureCount> FigureNames {
     QStringLiteral("Gespielt"),  QStringLiteral("Gewonnen"), QStringLiteral("Verloren"),  QStringLiteral("Abgebrochen"),
     QStringLiteral("Siegquote"), QStringLiteral("Serie"),    QStringLiteral("BesteSerie")};
 
-} // namespace
-
-std::array<QString, TStatistik::FigureCount> TStatistik::figureTexts(const Statistics& statistics)
+// Nothing while the figures are those stored and the games are kept.
+QString storeStateText(StatisticsStore::Access access)
 {
-    return {tr("Gespielt: %1").arg(gamesPlayed(statistics)), tr("Gewonnen: %1").arg(statistics.won),
-            tr("Verloren: %1").arg(statistics.lost),         tr("Abgebrochen: %1").arg(statistics.abandoned),
-            tr("Siegquote: %1 %").arg(winRate(statistics)),  tr("Serie: %1").arg(statistics.streak),
-            tr("Beste Serie: %1").arg(statistics.bestStreak)};
+    switch (access) {
+    case StatisticsStore::Access::Kept:
+        break;
+    case StatisticsStore::Access::Unsaved:
+        return TStatistik::tr("Die Statistik kann nicht gespeichert werden.");
+    case StatisticsStore::Access::Unreadable:
+        return TStatistik::tr("Die Statistik kann nicht gelesen werden.");
+    }
+    return {};
 }
 
-TStatistik::TStatistik(Dialogs& dialogs)
+std::array<QString, TStatistik::FigureCount> figureTexts(const Statistics& statistics)
+{
+    return {TStatistik::tr("Gespielt: %1").arg(gamesPlayed(statistics)),
+            TStatistik::tr("Gewonnen: %1").arg(statistics.won),
+            TStatistik::tr("Verloren: %1").arg(statistics.lost),
+            TStatistik::tr("Abgebrochen: %1").arg(statistics.abandoned),
+            TStatistik::tr("Siegquote: %1 %").arg(winRate(statistics)),
+            TStatistik::tr("Serie: %1").arg(statistics.streak),
+            TStatistik::tr("Beste Serie: %1").arg(statistics.bestStreak)};
+}
+
+} // namespace
+
+TStatistik::TStatistik(Dialogs& dialogs, StatisticsStore& store)
     : dialogs_(dialogs)
+    , store_(store)
 {
     setUpForm(*this, QStringLiteral("Statistik"), QString());
     placeOnScreen(*this, QPoint(187, 151), ClientSize);
@@ -39,9 +63,11 @@ TStatistik::TStatistik(Dialogs& dialogs)
 
     for (std::size_t index = 0; index < figures_.size(); ++index)
         figures_[index] = new TLabel(FigureNames[index], QString(), FigurePlaces[index], this);
-    new TBevel(QRect(16, 82, 268, 2), this);
-    auto* chartCaption = new TLabel(QStringLiteral("Label1"), QString(), QPoint(16, 90), this);
-    chart_ = new WinsChart(QStringLiteral("Chart"), QRect(15, 106, 270, 112), this);
+    storeState_ = new TLabel(QStringLiteral("StoreState"), QString(), StoreStatePlace, this);
+    storeState_->hide();
+    bevel_ = new TBevel(BevelBounds, this);
+    chartCaption_ = new TLabel(QStringLiteral("Label1"), QString(), ChartCaptionPlace, this);
+    chart_ = new WinsChart(QStringLiteral("Chart"), ChartBounds, this);
 
     // Made first, so it has the focus when the window opens and Enter closes rather than asks to clear.
     auto* OkButton = new TBitBtn(QStringLiteral("OkButton"), QString(), QRect(160, 232, 95, 25), this);
@@ -50,12 +76,13 @@ TStatistik::TStatistik(Dialogs& dialogs)
     connect(OkButton, &QPushButton::clicked, this, [this] { guarded(dialogs_, [this] { OkButtonClick(); }); });
     connect(ResetButton, &QPushButton::clicked, this, [this] { guarded(dialogs_, [this] { ResetButtonClick(); }); });
 
-    keepTranslated(*this, [=, this] {
+    keepTranslated(*this, [this, OkButton, ResetButton] {
         setWindowTitle(tr("Statistik"));
-        chartCaption->setCaption(tr("Siege nach Zeile:"));
+        chartCaption_->setCaption(tr("Siege nach Zeile:"));
         OkButton->setText(tr("OK"));
         ResetButton->setText(tr("Zurücksetzen"));
-        showStatistics(shown_);
+        if (shown_)
+            showStatistics(*shown_);
     });
 }
 
@@ -70,16 +97,21 @@ void TStatistik::showEvent(QShowEvent* event)
 
 void TStatistik::FormShow()
 {
-    showStatistics(readStatistics());
+    showStatistics(store_.read());
 }
 
 void TStatistik::ResetButtonClick()
 {
     if (dialogs_.confirmation(tr("Statistik wirklich löschen?")) != Dialogs::Answer::Yes)
         return;
-    resetStatistics();
-    // What the store holds now: the cleared figures, or the old ones if it could not be written.
-    showStatistics(readStatistics());
+    try {
+        store_.clearFigures();
+    } catch (const GameError&) {
+        // The figures the store kept stand behind the error that says why.
+        FormShow();
+        throw;
+    }
+    FormShow();
 }
 
 void TStatistik::OkButtonClick()
@@ -87,13 +119,25 @@ void TStatistik::OkButtonClick()
     close();
 }
 
-void TStatistik::showStatistics(const Statistics& statistics)
+void TStatistik::showStatistics(const StatisticsStore::Reading& reading)
 {
-    shown_ = statistics;
-    const std::array<QString, TStatistik::FigureCount> texts = figureTexts(statistics);
+    shown_ = reading;
+    const std::array<QString, TStatistik::FigureCount> texts = figureTexts(reading.figures);
     for (std::size_t index = 0; index < figures_.size(); ++index) {
         figures_[index]->setCaption(texts[index]);
         figures_[index]->setAccessibleName(texts[index]);
     }
-    chart_->setWins(statistics.winsByRow);
+    chart_->setWins(reading.figures.winsByRow);
+    showStoreState(storeStateText(reading.access));
+}
+
+void TStatistik::showStoreState(const QString& text)
+{
+    storeState_->setCaption(text);
+    storeState_->setAccessibleName(text);
+    storeState_->setVisible(!text.isEmpty());
+    const int shift = text.isEmpty() ? 0 : LineHeight;
+    bevel_->move(BevelBounds.topLeft() + QPoint(0, shift));
+    chartCaption_->move(ChartCaptionPlace + QPoint(0, shift));
+    chart_->setGeometry(ChartBounds.adjusted(0, shift, 0, 0));
 }

@@ -1,25 +1,28 @@
 #pragma once
 
-#include "Statistics.h"
+#include "StatisticsStore.h"
 
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class Dialogs;
 class QShowEvent;
+class TBevel;
 class TLabel;
 class WinsChart;
 
 // The statistics window: the figures of all games and a chart of wins by row, read afresh each time the
-// window becomes visible, and a button that clears them after asking.
+// window becomes visible, and a button that clears them after asking. When the figures cannot be read, or
+// games cannot be kept, a line under the counts says so.
 class TStatistik : public QDialog {
     Q_OBJECT
 public:
     // Played, won, lost, abandoned, win rate, streak, best streak: one label each.
     static constexpr std::size_t FigureCount = 7;
 
-    explicit TStatistik(Dialogs& dialogs);
+    TStatistik(Dialogs& dialogs, StatisticsStore& store);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -29,12 +32,17 @@ private:
     void FormShow();
     void ResetButtonClick();
     void OkButtonClick();
-    void showStatistics(const Statistics& statistics);
-    static std::array<QString, FigureCount> figureTexts(const Statistics& statistics);
+    void showStatistics(const StatisticsStore::Reading& reading);
+    // Shows the line under the counts, or hides it with an empty text, and gives the chart the room left.
+    void showStoreState(const QString& text);
 
     Dialogs& dialogs_;
+    StatisticsStore& store_;
     std::array<TLabel*, FigureCount> figures_ {};
+    TLabel* storeState_ = nullptr;
+    TBevel* bevel_ = nullptr;
+    TLabel* chartCaption_ = nullptr;
     WinsChart* chart_ = nullptr;
     // What the window shows, to be said again in another language.
-    Statistics shown_ {};
+    std::optional<StatisticsStore::Reading> shown_;
 };

@@ -1,10 +1,12 @@
 #include "WinsChart.h"
 
 #include "Colors.h"
-#include "Controls.h"
 #include "Forms.h"
+#include "QtColor.h"
 
 #include <QAccessibleWidget>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -14,6 +16,20 @@ namespace {
 // Room for one line of the form's font above the bars and under the baseline.
 constexpr int TextHeight = 14;
 constexpr int BarWidth = 18;
+
+// A count keeps this much room to either side, so that neighbouring counts never run together.
+constexpr int CountMargin = 1;
+
+// The painter's font, made smaller until the text fits the width, measured on the painter's device so that it fits at
+// any screen scale. A text that fits keeps the font as it is.
+void fitFont(QPainter& painter, const QString& text, int width)
+{
+    QFont font = painter.font();
+    for (int size = QFontInfo(font).pixelSize();
+         size > 1 && QFontMetricsF(font, painter.device()).horizontalAdvance(text) > width; --size)
+        font.setPixelSize(size - 1);
+    painter.setFont(font);
+}
 
 QAccessibleInterface* accessibleChart(const QString&, QObject* object)
 {
@@ -35,14 +51,18 @@ WinsChart::WinsChart(const QString& name, const QRect& bounds, QWidget* parent)
     }();
     Q_UNUSED(accessible);
     setObjectName(name);
-    setGeometry(bounds);
     keepTranslated(*this, [this] { setAccessibleName(tr("Siege nach Zeile")); });
-    const int columnWidth = width() / RowCount;
-    for (int row = 1; row <= RowCount; ++row) {
-        bars_[static_cast<std::size_t>(row - 1)] =
-            new RowBar(row, QRect((row - 1) * columnWidth, 0, columnWidth, height()), this);
-    }
+    for (int row = 1; row <= RowCount; ++row)
+        bars_[static_cast<std::size_t>(row - 1)] = new RowBar(row, this);
+    setGeometry(bounds);
     setWins({});
+}
+
+void WinsChart::resizeEvent(QResizeEvent*)
+{
+    const int columnWidth = width() / RowCount;
+    for (std::size_t index = 0; index < bars_.size(); ++index)
+        bars_[index]->setGeometry(static_cast<int>(index) * columnWidth, 0, columnWidth, height());
 }
 
 void WinsChart::setWins(const std::array<int, RowCount>& winsByRow)
@@ -52,12 +72,11 @@ void WinsChart::setWins(const std::array<int, RowCount>& winsByRow)
         bars_[index]->setCount(winsByRow[index], largest);
 }
 
-RowBar::RowBar(int row, const QRect& bounds, QWidget* parent)
+RowBar::RowBar(int row, QWidget* parent)
     : QWidget(parent)
     , row_(row)
 {
     setObjectName(QStringLiteral("Zeile%1").arg(row));
-    setGeometry(bounds);
     keepTranslated(*this, [this] { updateAccessibleName(); });
 }
 
@@ -93,8 +112,9 @@ void RowBar::paintEvent(QPaintEvent*)
     }
 
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(QRect(0, bar.top() - TextHeight, width(), TextHeight), Qt::AlignHCenter | Qt::AlignBottom,
-                     QString::number(count_));
     painter.drawText(QRect(0, numberTop, width(), TextHeight), Qt::AlignHCenter | Qt::AlignBottom,
                      QString::number(row_));
+    const QString count = QString::number(count_);
+    fitFont(painter, count, width() - 2 * CountMargin);
+    painter.drawText(QRect(0, bar.top() - TextHeight, width(), TextHeight), Qt::AlignHCenter | Qt::AlignBottom, count);
 }

@@ -19,15 +19,20 @@ public:
 
     void setWins(const std::array<int, RowCount>& winsByRow);
 
+protected:
+    // The bars share the chart's width, each the full height.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     std::array<RowBar*, RowCount> bars_ {};
 };
 
-// One row's column of the chart: its bar, scaled so that the largest count fills the room above the baseline.
+// One row's column of the chart: its bar, scaled so that the largest count fills the room above the baseline. A count
+// too wide for the column is written smaller, so that the cap, 1000000, still reads whole.
 class RowBar : public QWidget {
     Q_OBJECT
 public:
-    RowBar(int row, const QRect& bounds, QWidget* parent);
+    RowBar(int row, QWidget* parent);
 
     void setCount(int count, int largest);
 

@@ -20,6 +20,8 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-to
 # What the test command needs beyond the build: the formatter whose rules .clang-format holds, and the
 # validators of the menu entry and the AppStream metadata.
 TEST_PACKAGES=(clang-format desktop-file-utils appstream)
+# What scripts/fuzz.sh needs beyond the build: clang, which brings libFuzzer and its sanitizers.
+FUZZ_PACKAGES=(clang)
 # What scripts/deb.sh needs beyond the build: CPack's dpkg-shlibdeps and file, and lintian.
 DEB_PACKAGES=(dpkg-dev file lintian)
 # What the Windows build needs: the posix mingw-w64 toolchain (std::thread needs it), Qt's host tools

@@ -2,6 +2,7 @@
 #include "Controls.h"
 #include "Hilfe.h"
 #include "Info.h"
+#include "QtColor.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,52 +1,21 @@
 #include "IniFile.h"
+#include "QtIni.h"
 
 #include <QFile>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 
 using Kind = IniValue::Kind;
 
-namespace {
-
-// What QSettings made of a value, in the reader's terms.
-IniValue asQtReadIt(const QVariant& value)
-{
-    if (value.typeId() == QMetaType::QString)
-        return {Kind::Text, value.toString()};
-    if (!value.isValid() || (value.typeId() == QMetaType::QByteArray && value.toByteArray().isEmpty()))
-        return {Kind::Empty, {}};
-    return {Kind::Typed, {}};
-}
-
-QString describe(const IniValue& value)
-{
-    static const char* const kinds[] = {"text", "empty", "typed", "serialized"};
-    return QString::fromLatin1(kinds[static_cast<int>(value.kind)]) + u' ' + value.text;
-}
-
-} // namespace
-
 class TestIniFile : public QObject {
     Q_OBJECT
 
-    QTemporaryDir folder_;
-    int files_ = 0;
-
-    // QSettings keeps what it read of a file for the whole process, so every file gets a name of its own.
-    QString written(const QByteArray& data)
-    {
-        const QString path = folder_.filePath(QStringLiteral("%1.conf").arg(++files_));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
+    FreshIniFiles files_;
 
 private slots:
-    void initTestCase() { QVERIFY(folder_.isValid()); }
+    void initTestCase() { QVERIFY(files_.isValid()); }
 
     void readsAsQtDoes_data()
     {
@@ -71,6 +40,8 @@ private slots:
                                                     "4=@ByteArray(x)\n5=@ByteArray()\n6=@Invalid()\n");
         QTest::newRow("escaped keys and sections")
             << QByteArray("[%48igh]\n%31=x\n%U0032=y\n[general]\nHigh\\3=z\n[%General]\n1=w\n[a%zz]\n%4=v\n");
+        QTest::newRow("key in [General] and in its own section, this one first")
+            << QByteArray("[High]\n2=own\n[General]\nHigh\\2=general\n");
         QTest::newRow("keys: spaces, quotes, duplicates, none")
             << QByteArray("[High]\n  1  =  x  \n\"a=b\"=c\n1=later\n");
         QTest::newRow("UTF-8 split by an escape, and broken") << QByteArray("1=\xc3\\q\xa4\n2=\xff\xfe\n3=\xc3");
@@ -83,7 +54,7 @@ private slots:
     void readsAsQtDoes()
     {
         QFETCH(QByteArray, data);
-        QSettings settings(written(data), QSettings::IniFormat);
+        QSettings settings(files_.written(data), QSettings::IniFormat);
         QStringList qtKeys = settings.allKeys();
         const IniFile file = parseIniFile(data);
         QStringList keys = file.values.keys();
@@ -141,7 +112,7 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(QString, key);
         QFETCH(QString, value);
-        const QString path = written(data);
+        const QString path = files_.written(data);
         {
             QSettings settings(path, QSettings::IniFormat);
             settings.setValue(QStringLiteral("High/") + key, value);
@@ -244,9 +215,11 @@ private slots:
     {
         QFETCH(QByteArray, data);
         QFETCH(QByteArray, expected);
-        const QByteArray result = iniFileWithoutValue(data, QStringLiteral("Optionen"), QStringLiteral("Sprache"));
-        QCOMPARE(result, expected);
-        QVERIFY(!parseIniFile(result).values.contains(QStringLiteral("Optionen/Sprache")));
+        const std::optional<QByteArray> result =
+            iniFileWithout(data, QStringLiteral("Optionen"), {QStringLiteral("Sprache")});
+        QVERIFY(result);
+        QCOMPARE(*result, expected);
+        QVERIFY(!parseIniFile(*result).values.contains(QStringLiteral("Optionen/Sprache")));
     }
 
     void serializedIsRecognised_data()

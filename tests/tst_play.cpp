@@ -215,8 +215,9 @@ private slots:
 #if defined(Q_OS_WIN)
         QCOMPARE(game.store().list(), QStringList {QStringLiteral("Anna}x")});
 #else
-        // The won game counts in the statistics, in a section of its own after the untouched list.
-        QVERIFY(game.store().text().startsWith("[High]\n1=Anna}x\n\n[Statistik]\n"));
+        // The won game counts in the statistics, in a section of its own after the untouched list, once the
+        // events after the win have run.
+        QTRY_VERIFY(game.store().text().startsWith("[High]\n1=Anna}x\n\n[Statistik]\n"));
 #endif
         QCOMPARE(game.counter(), 3);
         QCOMPARE(game.board().tag(), 300);
@@ -429,7 +430,8 @@ private slots:
             << QStringLiteral("W2 W1");
     }
 
-    // A game counts once, when it is decided or left running with a checked row.
+    // A game counts once, when it is decided or left running with a checked row; a count on its way when the
+    // program ends, as it does right after the board closes, is written all the same.
     void gameEndsCount()
     {
         QFETCH(QStringList, moves);
@@ -451,7 +453,8 @@ private slots:
                 game.board().close();
             }
         }
-        QCOMPARE(readStatistics(), statisticsAfter(counted));
+        game.end();
+        QCOMPARE(StatisticsStore().read().figures, statisticsAfter(counted));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "ScoreEntry.h"
 #include "ScoreList.h"
 #include "ScriptedDialogs.h"
+#include "StoreKeys.h"
 #include "TemporaryStore.h"
 
 #include <QElapsedTimer>

@@ -2,6 +2,7 @@
 #include "Registry.h"
 #include "ScoreEntry.h"
 #include "ScoreList.h"
+#include "StoreKeys.h"
 
 #include "ScriptedDialogs.h"
 #include "SpecialFiles.h"
@@ -378,6 +379,14 @@ private slots:
         // Far more than ten entries could ever take: refused unread, so the list looks empty.
         QTest::newRow("over the size limit") << QByteArray("[High]\n1=Anna}3\n" + QByteArray(1024 * 1024, ';')) << 4
                                              << QStringLiteral("Konnte Daten für '1' nicht setzen") << true;
+        // A hand-edited last line that runs on over what is written after it: the reader would find the entry
+        // nowhere, nor any entry or count after it, and the game would say nothing.
+        QTest::newRow("open quote at the end")
+            << QByteArray("[High]\n1=\"Anna}4") << 5 << QStringLiteral("Konnte Daten für '2' nicht setzen") << true;
+        QTest::newRow("open quote at the end, moved down")
+            << QByteArray("[High]\n1=\"Anna}4") << 3 << QStringLiteral("Konnte Daten für '2' nicht setzen") << true;
+        QTest::newRow("backslash at the end") << QByteArray("[High]\n1=Anna}3\n\x01\x1b=\\") << 5
+                                              << QStringLiteral("Konnte Daten für '2' nicht setzen") << true;
     }
 
     // Nothing the player typed by hand may be lost: a list the entry cannot use stays byte for byte.
@@ -415,6 +424,9 @@ private slots:
         QTest::newRow("typed value elsewhere")
             << QByteArray("[High]\n1=Anna}3\n[Other]\nx=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n")
             << QByteArray("[High]\n1=Anna}3\n2=Eva}4\n[Other]\nx=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n");
+        // The line end the player left is taken into the line by the backslash before it: another one ends it.
+        QTest::newRow("backslash and carriage return at the end")
+            << QByteArray("Farbe=1\n\x01\x02\\\r") << QByteArray("Farbe=1\n\x01\x02\\\r\n\n[High]\n1=Eva}4\n");
     }
 
     // Such a file once refused every entry, or lost what it held beyond the list on the first one.

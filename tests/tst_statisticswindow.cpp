@@ -4,6 +4,7 @@
 #include "StatisticsStore.h"
 #include "Statistik.h"
 
+#include "ErrorOf.h"
 #include "GameEnds.h"
 #include "ScriptedDialogs.h"
 #include "SpecialFiles.h"
@@ -12,9 +13,11 @@
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QSettings>
 #include <QTest>
+#include <QtMath>
 
 #include <memory>
 #include <optional>
@@ -24,12 +27,9 @@ namespace {
 // A list and a choice in the store's other keys, written by hand, with a comment Qt would drop.
 const QByteArray OtherKeys = "; von Hand\n[High]\n1=Anna}3\n2=Ben}5\n\n[Optionen]\nFarbsymbole=1\n";
 
-// Records games as the board will, one call per game.
-void record(const QString& games)
-{
-    for (const auto& [end, row] : gameEnds(games))
-        recordGame(end, row);
-}
+const QString Unsaved = QStringLiteral("Die Statistik kann nicht gespeichert werden.");
+const QString Unread = QStringLiteral("Die Statistik kann nicht gelesen werden.");
+const QString WriteError = QStringLiteral("Konnte Daten für 'Gewonnen' nicht setzen");
 
 // The [Statistik] section as QSettings reads it, "name=value" in the order storedValues() lists them.
 QStringList storedSection(const TemporaryStore& store)
@@ -50,6 +50,19 @@ QStringList sectionOf(const Statistics& statistics)
     return lines;
 }
 
+// The smallest rectangle holding every dark pixel of the area, as text leaves them.
+QRect inkIn(const QImage& image, const QRect& area)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 160)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
 QString accessibleName(QObject* object)
 {
     QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(object);
@@ -64,7 +77,32 @@ class TestStatisticsWindow : public QObject {
     std::optional<TemporaryStore> store_;
     QStringList journal_;
     std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::optional<StatisticsStore> statistics_;
     std::unique_ptr<TStatistik> window_;
+
+    Statistics readStatistics() const { return statistics_->read().figures; }
+    void recordGame(GameEnd end, int row) { statistics_->record(end, row); }
+
+    // Records games as the board will, one call per game.
+    void record(const QString& games)
+    {
+        for (const auto& [end, row] : gameEnds(games))
+            recordGame(end, row);
+    }
+
+    // A second game that holds the store's lock for that long, from when this returns.
+    static void holdLock(QProcess& holder, int milliseconds)
+    {
+        holder.start(QStringLiteral(OTHER_GAME), {QStringLiteral("hold"), QString::number(milliseconds), QString()});
+        QVERIFY(holder.waitForReadyRead());
+    }
+
+    // The line under the counts, or "<none>" while it is hidden.
+    QString storeState() const
+    {
+        const auto& line = component<TLabel>(*window_, QStringLiteral("StoreState"));
+        return line.isVisible() ? line.text() : QStringLiteral("<none>");
+    }
 
     // The figures as shown, each checked to be the label's accessible name too.
     QStringList figures() const
@@ -94,18 +132,39 @@ class TestStatisticsWindow : public QObject {
 
     void clickReset() { component<TButton>(*window_, QStringLiteral("ResetButton")).click(); }
 
+    // The visible controls that stand partly outside the window or on one another, by name.
+    QStringList crowded() const
+    {
+        QStringList names;
+        const QWidgetList children = window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (qsizetype index = 0; index < children.size(); ++index) {
+            const QWidget* child = children[index];
+            if (!child->isVisible())
+                continue;
+            if (!window_->rect().contains(child->geometry()))
+                names << child->objectName();
+            for (const QWidget* other : children.mid(index + 1)) {
+                if (other->isVisible() && child->geometry().intersects(other->geometry()))
+                    names << child->objectName() + u'/' + other->objectName();
+            }
+        }
+        return names;
+    }
+
 private slots:
     void init()
     {
         store_.emplace();
         journal_.clear();
         dialogs_ = std::make_unique<ScriptedDialogs>(journal_);
-        window_ = std::make_unique<TStatistik>(*dialogs_);
+        statistics_.emplace();
+        window_ = std::make_unique<TStatistik>(*dialogs_, *statistics_);
     }
 
     void cleanup()
     {
         window_.reset();
+        statistics_.reset();
         dialogs_.reset();
         store_.reset();
     }
@@ -142,15 +201,18 @@ private slots:
     void storeOutOfReachNeverStopsTheGame_data()
     {
         QTest::addColumn<QString>("store");
-        QTest::newRow("link to a pipe") << "pipe";
-        QTest::newRow("over the size limit") << "large";
-        QTest::newRow("locked by a stuck game") << "held";
+        QTest::addColumn<QString>("line");
+        QTest::newRow("link to a pipe") << "pipe" << Unread;
+        QTest::newRow("over the size limit") << "large" << Unread;
+        QTest::newRow("locked by a stuck game") << "held" << Unsaved;
     }
 
-    // Nothing throws, nothing hangs beyond the store's own two-second wait, and what was stored stays.
+    // Nothing hangs beyond the store's own two-second wait and what was stored stays; the reset names what it could
+    // not write, and the window says that the figures shown are not the games played.
     void storeOutOfReachNeverStopsTheGame()
     {
         QFETCH(QString, store);
+        QFETCH(QString, line);
         QProcess holder;
         if (store == u"pipe") {
             QVERIFY(QDir().mkpath(QFileInfo(store_->fileName()).absolutePath()));
@@ -159,8 +221,7 @@ private slots:
             store_->write("[Statistik]\nGewonnen=5\n" + QByteArray(1024 * 1024, ';'));
         } else {
             store_->write("[Statistik]\nGewonnen=5\n");
-            holder.start(QStringLiteral(OTHER_GAME), {QStringLiteral("hold"), QStringLiteral("8000"), QString()});
-            QVERIFY(holder.waitForReadyRead());
+            holdLock(holder, 8000);
         }
         // Reading the pipe would hold up the test itself.
         const QByteArray before = store == u"pipe" ? QByteArray() : store_->text();
@@ -170,10 +231,14 @@ private slots:
         clock.start();
 
         recordGame(GameEnd::Won, 4);
-        resetStatistics();
+        const QString resetError = errorOf([this] { statistics_->clearFigures(); });
         window_->show();
 
         QCOMPARE_LT(clock.elapsed(), bound.count());
+        QCOMPARE(resetError, WriteError);
+        QCOMPARE(storeState(), line);
+        QCOMPARE(crowded(), QStringList());
+        QCOMPARE(window_->size(), QSize(300, 268));
         if (store == u"held") {
             holder.kill();
             holder.waitForFinished();
@@ -189,10 +254,12 @@ private slots:
     }
 
     // Each game reads the figures under the lock and writes them back before letting the next in; read
-    // before the lock, or written without it, games ending at once would count over each other.
+    // before the lock, or written without it, games ending at once would count over each other. Games that end
+    // games in tight loops take turns: one that has just written lets a waiting one in, so none is kept out for
+    // the whole wait, and a count kept out all the same goes in with the next.
     void twoGamesAtOnceLoseNoCount()
     {
-        constexpr int games = 15;
+        constexpr int games = 40;
         QProcess first;
         QProcess second;
         first.start(QStringLiteral(OTHER_GAME),
@@ -209,6 +276,43 @@ private slots:
         const Statistics stored = readStatistics();
         QCOMPARE((QList {stored.won, stored.lost, stored.winsByRow[1], stored.winsByRow[5]}),
                  (QList {2 * games, games, games, games}));
+    }
+
+    void countKeptOutGoesInLater_data()
+    {
+        QTest::addColumn<bool>("nextGame");
+        QTest::newRow("with the next game") << true;
+        QTest::newRow("when the program ends") << false;
+    }
+
+    // A game holding the lock longer than the store waits keeps a count out of the store, not out of the record:
+    // the count waits in memory, and the window says so meanwhile.
+    void countKeptOutGoesInLater()
+    {
+        QFETCH(bool, nextGame);
+        const Statistics before {.won = 5, .streak = 5, .bestStreak = 5};
+        store_->write("[Statistik]\n" + sectionOf(before).join(u'\n').toUtf8() + '\n');
+        QProcess holder;
+        holdLock(holder, 3000);
+        recordGame(GameEnd::Won, 3);
+        window_->show();
+        QCOMPARE(figures().at(1), QStringLiteral("Gewonnen: 5"));
+        QCOMPARE(storeState(), Unsaved);
+        QVERIFY(holder.state() == QProcess::NotRunning || holder.waitForFinished());
+
+        Statistics expected = afterGame(before, GameEnd::Won, 3);
+        if (nextGame) {
+            recordGame(GameEnd::Lost, 0);
+            expected = afterGame(expected, GameEnd::Lost, 0);
+            window_->hide();
+            window_->show();
+            QCOMPARE(figures().at(2), QStringLiteral("Verloren: 1"));
+            QCOMPARE(storeState(), QStringLiteral("<none>"));
+        } else {
+            window_.reset();
+            statistics_.reset();
+        }
+        QCOMPARE(storedSection(*store_), sectionOf(expected));
     }
 
     void showsFiguresAndBars()
@@ -266,15 +370,19 @@ private slots:
     void resetAsksFirst_data()
     {
         QTest::addColumn<Dialogs::Answer>("answer");
+        QTest::addColumn<bool>("held");
         QTest::addColumn<bool>("cleared");
-        QTest::newRow("Ja") << Dialogs::Answer::Yes << true;
-        QTest::newRow("Nein") << Dialogs::Answer::No << false;
-        QTest::newRow("closed") << Dialogs::Answer::Closed << false;
+        QTest::newRow("Ja") << Dialogs::Answer::Yes << false << true;
+        QTest::newRow("Nein") << Dialogs::Answer::No << false << false;
+        QTest::newRow("closed") << Dialogs::Answer::Closed << false << false;
+        QTest::newRow("Ja, another game holding the store") << Dialogs::Answer::Yes << true << false;
     }
 
+    // A reset the store does not take shows the error, and the figures as they are still stored.
     void resetAsksFirst()
     {
         QFETCH(Dialogs::Answer, answer);
+        QFETCH(bool, held);
         QFETCH(bool, cleared);
         store_->write(OtherKeys);
         record(QStringLiteral("W4 W4 L W9"));
@@ -282,10 +390,19 @@ private slots:
         window_->show();
         const QStringList shown = figures();
         const QStringList shownBars = bars();
+        QProcess holder;
+        if (held)
+            holdLock(holder, 8000);
 
         dialogs_->answers = {answer};
         clickReset();
-        QCOMPARE(journal_, QStringList {QStringLiteral("confirmation: Statistik wirklich löschen?")});
+        QStringList expectedJournal {QStringLiteral("confirmation: Statistik wirklich löschen?")};
+        if (held)
+            expectedJournal << QStringLiteral("error: ") + WriteError + u'.';
+        QCOMPARE(journal_, expectedJournal);
+        QCOMPARE(storeState(), held ? Unsaved : QStringLiteral("<none>"));
+        holder.kill();
+        holder.waitForFinished();
         QVERIFY(window_->isVisible());
         if (cleared) {
             QCOMPARE(storedSection(*store_), sectionOf(Statistics {}));
@@ -300,6 +417,45 @@ private slots:
             QCOMPARE(store_->text(), before);
             QCOMPARE(figures(), shown);
             QCOMPARE(bars(), shownBars);
+        }
+    }
+
+    void countsFitTheirColumns_data()
+    {
+        QTest::addColumn<bool>("largest");
+        QTest::addColumn<qreal>("scale");
+        for (const qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+            QTest::addRow("1000000 at %g", scale) << true << scale;
+            QTest::addRow("9999 at %g", scale) << false << scale;
+        }
+    }
+
+    // A column is 30 pixels wide, and the cap, 1000000, is wider in the form's font: it is written smaller and
+    // stands whole in its column at every scale, clear of both edges. A count that fits, up to four digits, keeps
+    // the font, and so stands as tall as the row's number under it.
+    void countsFitTheirColumns()
+    {
+        QFETCH(bool, largest);
+        QFETCH(qreal, scale);
+        QByteArray text = "[Statistik]\n";
+        for (int row = 1; row <= RowCount; ++row)
+            text += "Zeile" + QByteArray::number(row) + '=' + QByteArray::number(largest ? LargestCount : 9999) + '\n';
+        store_->write(text);
+        window_->show();
+        for (int row = 1; row <= RowCount; ++row) {
+            QWidget& bar = component<QWidget>(*window_, QStringLiteral("Zeile%1").arg(row));
+            QImage image(bar.size() * scale, QImage::Format_ARGB32);
+            image.setDevicePixelRatio(scale);
+            bar.render(&image);
+            // Every bar is as high as the others here, so each count stands in the top line, above the bar's
+            // outline, and the row's number in the bottom one, below the baseline.
+            const int line = qFloor(13 * scale);
+            const QRect count = inkIn(image, QRect(0, 0, image.width(), line));
+            const QRect number = inkIn(image, QRect(0, image.height() - line, image.width(), line));
+            QVERIFY2(!count.isEmpty(), qPrintable(bar.objectName()));
+            QVERIFY2(count.left() > 0 && count.right() < image.width() - 1, qPrintable(bar.objectName()));
+            if (!largest)
+                QCOMPARE_LE(qAbs(count.height() - number.height()), 1);
         }
     }
 

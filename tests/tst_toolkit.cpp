@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Forms.h"
+#include "QtColor.h"
 
 #include <QTest>
 

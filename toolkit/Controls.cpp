@@ -2,6 +2,7 @@
 
 #include "BevelPainting.h"
 #include "ControlAccessibility.h"
+#include "QtColor.h"
 #include "SymbolPainting.h"
 
 #include <QAccessibleWidget>

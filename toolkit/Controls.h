@@ -4,7 +4,6 @@
 #include "Symbols.h"
 
 #include <QAccessible>
-#include <QColor>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -142,8 +141,3 @@ private:
     Bevel outer_;
     Bevel inner_;
 };
-
-inline QColor toQColor(TColor color)
-{
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}

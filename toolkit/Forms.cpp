@@ -1,7 +1,7 @@
 #include "Forms.h"
 
-#include "Controls.h"
 #include "GameError.h"
+#include "QtColor.h"
 
 #include <QCoreApplication>
 #include <QEvent>

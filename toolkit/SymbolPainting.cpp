@@ -1,6 +1,6 @@
 #include "SymbolPainting.h"
 
-#include "Controls.h"
+#include "QtColor.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -2,6 +2,7 @@
 #include "ScoreEntry.h"
 #include "ScoreList.h"
 #include "StatisticsStore.h"
+#include "StoreKeys.h"
 
 #include "ScriptedDialogs.h"
 #include "TemporaryStore.h"
@@ -33,8 +34,9 @@ int main(int argc, char** argv)
             dialogs.promptReplies = {arguments[3]};
             enterHighScore(registry, dialogs, arguments[2].toInt());
         } else if (arguments[1] == u"record") {
+            StatisticsStore statistics;
             for (int game = 0; game < arguments[2].toInt(); ++game)
-                recordGame(GameEnd::Won, arguments[3].toInt());
+                statistics.record(GameEnd::Won, arguments[3].toInt());
         } else {
             registry.openKey(highScoreKey(), true);
             registry.lockKey();

@@ -2,7 +2,12 @@
 
 #include <QByteArrayView>
 #include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
 
 // The INI files QSettings writes, read the way Qt reads them, except that typed values are only recognised, never
 // decoded: Qt would decode "@Variant(...)" with QDataStream, whose length fields let a few bytes of file ask for
@@ -34,8 +39,16 @@ IniFile parseIniFile(QByteArrayView data);
 // it to, or comes in a new section at Qt's place for it; so a file Qt wrote comes out as Qt would write it.
 QByteArray iniFileWithValue(QByteArrayView data, const QString& group, const QString& key, QByteArrayView storedValue);
 
-// The file without the key in the group: each of its lines goes, and every other byte stays as it was.
-QByteArray iniFileWithoutValue(QByteArrayView data, const QString& group, const QString& key);
+// The file with each of `written` set in [group] to its text by iniFileWithValue, in that order; a value of the group
+// moved to another name keeps its bytes. Nothing when the reader would then not find each as written (the last of a
+// name counting) and every other value as it was: a hand-edited line that runs on over what is written after it, as
+// one with an open quote or a backslash before its end does, would lose values without a word.
+std::optional<QByteArray> iniFileWithTexts(QByteArrayView data, const QString& group,
+                                           const QList<std::pair<QString, QString>>& written);
+
+// The file without the values of `names` in [group]: every line of each goes, and every other byte stays as it was.
+// Nothing when the reader would then find any other value changed, as when a line of one of them ran on over another.
+std::optional<QByteArray> iniFileWithout(QByteArrayView data, const QString& group, const QStringList& names);
 
 // The bytes that stand for a string value in the file, escaped as QSettings escapes them.
 QByteArray iniStoredValue(const QString& text);

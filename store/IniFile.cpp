@@ -420,7 +420,12 @@ qsizetype nextLineStart(QByteArrayView data, qsizetype at)
 IniFile parseIniFile(QByteArrayView data)
 {
     IniFile file;
-    for (const ScannedLine& line : scan(data)) {
+    std::vector<ScannedLine> lines = scan(data);
+    // Qt reads the sections in the order of their names, those of one name in the file's order; so of two lines that
+    // spell one key in sections of other names ("High\2" in [General], "2" in [High]), the later name's counts.
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const ScannedLine& one, const ScannedLine& other) { return one.prefix < other.prefix; });
+    for (const ScannedLine& line : lines) {
         if (line.equals < 0)
             continue;
         IniValue value = valueOf(unescapedItems(line.text(data).sliced(line.equals + 1)));
@@ -452,7 +457,8 @@ QByteArray iniFileWithValue(QByteArrayView data, const QString& group, const QSt
     const QByteArray keyLine = escapedKey(key) + '=' + storedValue.toByteArray() + newline;
     const auto insertAfter = [&](const ScannedLine& line, const QByteArray& text) {
         const qsizetype at = nextLineStart(data, line.start + line.size);
-        const bool lineEnded = at > 0 && endsLine(data[at - 1]);
+        // A line end the reader took into the line, after a backslash or inside quotes, ends nothing.
+        const bool lineEnded = at > line.start + line.size && endsLine(data[at - 1]);
         return result.insert(at, lineEnded ? text : newline + text);
     };
 
@@ -485,17 +491,70 @@ QByteArray iniFileWithValue(QByteArrayView data, const QString& group, const QSt
     return insertAfter(lines.back(), newline + section);
 }
 
-QByteArray iniFileWithoutValue(QByteArrayView data, const QString& group, const QString& key)
+namespace {
+
+// Whether the reader finds in `after` each of `written` in [group] as exactly that text, the last of a name counting,
+// none of `removed` there, and every other value of every section as in `before`: the same text, or the same bytes of
+// data of another type.
+bool readsAsWritten(QByteArrayView before, QByteArrayView after, const QString& prefix,
+                    const QList<std::pair<QString, QString>>& written, const QStringList& removed = {})
 {
-    const std::vector<ScannedLine> lines = scan(data);
-    const QString prefix = group + u'/';
+    const auto same = [](const IniValue& one, const IniValue& other) {
+        return one.kind == other.kind
+            && (one.kind == IniValue::Kind::Text ? one.text == other.text : one.stored == other.stored);
+    };
+    QHash<QString, IniValue> expected = parseIniFile(before).values;
+    for (const auto& [name, text] : written)
+        expected.insert(prefix + name, {IniValue::Kind::Text, text});
+    for (const QString& name : removed)
+        expected.remove(prefix + name);
+    const QHash<QString, IniValue> found = parseIniFile(after).values;
+    return found.size() == expected.size()
+        && std::all_of(expected.keyValueBegin(), expected.keyValueEnd(), [&](const auto& entry) {
+               const auto value = found.constFind(entry.first);
+               return value != found.cend() && same(*value, entry.second);
+           });
+}
+
+} // namespace
+
+std::optional<QByteArray> iniFileWithTexts(QByteArrayView data, const QString& group,
+                                           const QList<std::pair<QString, QString>>& written)
+{
+    const QString prefix = group.isEmpty() ? QString() : group + u'/';
+    const IniFile file = parseIniFile(data);
     QByteArray result = data.toByteArray();
-    // From the last line on, so that the places of those before stay where the scan found them.
-    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-        if (!line->header && line->equals >= 0 && line->prefix == prefix && line->key(data) == key) {
-            const qsizetype start = lineStart(data, line->start);
-            result.remove(start, nextLineStart(data, line->start + line->size) - start);
+    for (const auto& write : written) {
+        const QString& text = write.second;
+        // A value moved to another name keeps its bytes, even those that are not UTF-8 and so read as "\uFFFD".
+        const auto same = std::find_if(file.values.keyValueBegin(), file.values.keyValueEnd(), [&](const auto& entry) {
+            return entry.first.startsWith(prefix) && entry.second.kind == IniValue::Kind::Text
+                && entry.second.text == text;
+        });
+        result = iniFileWithValue(result, group, write.first,
+                                  same != file.values.keyValueEnd() ? same->second.stored : iniStoredValue(text));
+    }
+    if (!readsAsWritten(data, result, prefix, written))
+        return std::nullopt;
+    return result;
+}
+
+std::optional<QByteArray> iniFileWithout(QByteArrayView data, const QString& group, const QStringList& names)
+{
+    const QString prefix = group.isEmpty() ? QString() : group + u'/';
+    QByteArray result = data.toByteArray();
+    for (const QString& name : names) {
+        const QByteArray before = result;
+        const std::vector<ScannedLine> lines = scan(before);
+        // From the last line on, so that the places of those before stay where the scan found them.
+        for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+            if (!line->header && line->equals >= 0 && line->prefix == prefix && line->key(before) == name) {
+                const qsizetype start = lineStart(before, line->start);
+                result.remove(start, nextLineStart(before, line->start + line->size) - start);
+            }
         }
     }
+    if (!readsAsWritten(data, result, prefix, {}, names))
+        return std::nullopt;
     return result;
 }

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <thread>
 
@@ -29,6 +30,13 @@ std::optional<StoreLocation> storeLocation(const QString& path)
 // Another game holds the lock for one read and one write of a small file; held longer than this, it is stuck.
 constexpr std::chrono::milliseconds LockWait {2000};
 constexpr std::chrono::milliseconds LockRetry {25};
+// A game that has just let go of the lock leaves it free this long before it takes it again, so that a game waiting
+// for it, which looks every LockRetry, gets its turn: a game writing again and again would otherwise keep it out for
+// the whole LockWait now and then, since only the moment between its writes is free.
+constexpr std::chrono::milliseconds LockTurn {2 * LockRetry};
+
+// When this program last let go of the lock. The store is used from the main thread only.
+std::chrono::steady_clock::time_point lastRelease;
 
 // The windows keep painting meanwhile; input waits, so that nothing new starts before the write is done.
 void pauseFor(std::chrono::milliseconds span)
@@ -45,6 +53,9 @@ void pauseFor(std::chrono::milliseconds span)
 std::unique_ptr<StoreLock> waitForLock(const StoreLocation& location)
 {
     const QDeadlineTimer deadline(LockWait);
+    const auto turnEnds = lastRelease + LockTurn;
+    if (const auto now = std::chrono::steady_clock::now(); now < turnEnds)
+        pauseFor(std::chrono::ceil<std::chrono::milliseconds>(turnEnds - now));
     for (;;) {
         LockAttempt attempt = tryLockStore(location);
         if (!attempt.heldByAnother || deadline.hasExpired())
@@ -67,7 +78,10 @@ QString textBeforeNul(const QString& text)
 
 TRegistry::TRegistry() = default;
 
-TRegistry::~TRegistry() = default;
+TRegistry::~TRegistry()
+{
+    unlockKey();
+}
 
 bool TRegistry::openKey(const QString& path, bool canCreate)
 {
@@ -79,6 +93,21 @@ bool TRegistry::openKey(const QString& path, bool canCreate)
         return false;
     key_ = std::make_unique<StoredKey>(loadKey(*location, canCreate));
     return key_->state == StoredKey::State::Readable;
+}
+
+TRegistry::Access TRegistry::access() const
+{
+    if (!key_)
+        return Access::Missing;
+    switch (key_->state) {
+    case StoredKey::State::Absent:
+        return Access::Missing;
+    case StoredKey::State::Unreadable:
+        return Access::Unreadable;
+    case StoredKey::State::Readable:
+        break;
+    }
+    return key_->rewritable ? Access::ReadWrite : Access::ReadOnly;
 }
 
 bool TRegistry::valueExists(const QString& name) const
@@ -96,14 +125,13 @@ QString TRegistry::readString(const QString& name) const
         return {};
     if (key_->state == StoredKey::State::Unreadable)
         throw GameError(QCoreApplication::translate("TRegistry", "Konnte Daten für '%1' nicht holen").arg(name));
-    const IniValue value = key_->values.value(name, {IniValue::Kind::Empty, {}});
+    const StoredValue value = key_->values.value(name, {StoredValue::Kind::Empty, {}});
     switch (value.kind) {
-    case IniValue::Kind::Text:
+    case StoredValue::Kind::Text:
         return textBeforeNul(value.text);
-    case IniValue::Kind::Empty:
+    case StoredValue::Kind::Empty:
         return {};
-    case IniValue::Kind::Typed:
-    case IniValue::Kind::Serialized:
+    case StoredValue::Kind::Other:
         break;
     }
     throw GameError(QCoreApplication::translate("TRegistry", "Ungültiger Datentyp für '%1'").arg(name));
@@ -151,7 +179,10 @@ void TRegistry::lockKey()
 
 void TRegistry::unlockKey()
 {
-    lock_.reset();
+    if (lock_) {
+        lock_.reset();
+        lastRelease = std::chrono::steady_clock::now();
+    }
     lockFailed_ = false;
 }
 

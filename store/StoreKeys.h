@@ -8,3 +8,9 @@ inline QString gameStoreKey(const QString& name)
 {
     return QStringLiteral("\\Software\\Quorvant\\Tupfolino\\") + name;
 }
+
+// The high-score list's key, whose values ScoreList.h describes.
+inline QString highScoreKey()
+{
+    return gameStoreKey(QStringLiteral("High"));
+}

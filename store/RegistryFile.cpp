@@ -2,6 +2,7 @@
 
 #include "FileLock.h"
 #include "FileReplace.h"
+#include "IniFile.h"
 #include "RegularFile.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <optional>
 
 // An INI file in the user's config folder, where QSettings would keep the application's native settings: the key
 // "\Software\<organisation>\<application>\<group>" is the [<group>] section of <organisation>/<application>.conf.
@@ -38,16 +40,20 @@ void createEmpty(const QString& fileName)
     file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
 }
 
-class FileStoreLock : public StoreLock {
-public:
-    explicit FileStoreLock(std::unique_ptr<FileLock> lock)
-        : lock_(std::move(lock))
-    {
+// Typed values are only recognised, so a string read refuses them as the registry's own types.
+StoredValue storedValue(const IniValue& value)
+{
+    switch (value.kind) {
+    case IniValue::Kind::Text:
+        return {StoredValue::Kind::Text, value.text, value.stored};
+    case IniValue::Kind::Empty:
+        return {StoredValue::Kind::Empty, {}, value.stored};
+    case IniValue::Kind::Typed:
+    case IniValue::Kind::Serialized:
+        break;
     }
-
-private:
-    std::unique_ptr<FileLock> lock_;
-};
+    return {StoredValue::Kind::Other, {}, value.stored};
+}
 
 } // namespace
 
@@ -71,7 +77,7 @@ StoredKey loadKey(const StoreLocation& location, bool canCreate)
     const QString prefix = location.group.isEmpty() ? QString() : location.group + u'/';
     for (auto value = file.values.cbegin(); value != file.values.cend(); ++value) {
         if (value.key().startsWith(prefix))
-            key.values.insert(value.key().sliced(prefix.size()), value.value());
+            key.values.insert(value.key().sliced(prefix.size()), storedValue(value.value()));
     }
     key.state = StoredKey::State::Readable;
     key.rewritable = QFileInfo(fileName).isWritable();
@@ -79,23 +85,24 @@ StoredKey loadKey(const StoreLocation& location, bool canCreate)
     return key;
 }
 
-// A value moved to another rank keeps its bytes, even those that are not UTF-8 and so read as "\uFFFD".
-QByteArray storedForm(const StoredKey& key, const QString& value)
-{
-    const auto same = std::find_if(key.values.cbegin(), key.values.cend(), [&value](const IniValue& stored) {
-        return stored.kind == IniValue::Kind::Text && stored.text == value;
-    });
-    return same != key.values.cend() ? same->stored : iniStoredValue(value);
-}
-
+// The texts go in first and the values removed go after them, each name as its last pending change left it.
 bool saveKey(const StoredKey& current, const PendingWrites& pending)
 {
-    QByteArray text = current.text;
-    for (const auto& [name, value] : pending) {
-        text = value ? iniFileWithValue(text, current.location.group, name, storedForm(current, *value))
-                     : iniFileWithoutValue(text, current.location.group, name);
+    QList<std::pair<QString, QString>> texts;
+    QStringList removed;
+    for (qsizetype at = 0; at < pending.size(); ++at) {
+        const auto& [name, value] = pending[at];
+        const bool changedLater = std::any_of(pending.cbegin() + at + 1, pending.cend(),
+                                              [&name](const auto& later) { return later.first == name; });
+        if (value)
+            texts.append({name, *value});
+        else if (!changedLater)
+            removed.append(name);
     }
-    return replaceFile(storeFileName(current.location), text);
+    std::optional<QByteArray> text = iniFileWithTexts(current.text, current.location.group, texts);
+    if (text && !removed.isEmpty())
+        text = iniFileWithout(*text, current.location.group, removed);
+    return text && replaceFile(storeFileName(current.location), *text);
 }
 
 // Beside the store, under a name of its own: QSettings takes "<file>.lock" for its own writes.
@@ -106,7 +113,7 @@ LockAttempt tryLockStore(const StoreLocation& location)
     switch (lock->state()) {
     case FileLock::State::Locked:
         removeLeftoverCopies(store, LeftoverCopyAge);
-        return {std::make_unique<FileStoreLock>(std::move(lock)), false};
+        return {std::make_unique<HeldLock<FileLock>>(std::move(lock)), false};
     case FileLock::State::Held:
         return {nullptr, true};
     case FileLock::State::Refused:

@@ -23,17 +23,6 @@ constexpr DWORD LargestKey = 1024 * 1024;
 // The lock is held for one read and one write; one older than this was left by a program that hangs.
 constexpr int StaleLockMilliseconds = 5000;
 
-class LockFileLock : public StoreLock {
-public:
-    explicit LockFileLock(std::unique_ptr<QLockFile> file)
-        : file_(std::move(file))
-    {
-    }
-
-private:
-    std::unique_ptr<QLockFile> file_;
-};
-
 const wchar_t* wide(const QString& text)
 {
     return reinterpret_cast<const wchar_t*>(text.utf16());
@@ -62,14 +51,14 @@ public:
 };
 
 // Only data that is there can have the wrong type: an empty value of any kind reads as empty text.
-IniValue valueOf(DWORD type, const std::vector<BYTE>& data, DWORD size)
+StoredValue valueOf(DWORD type, const std::vector<BYTE>& data, DWORD size)
 {
     if (size == 0)
-        return {IniValue::Kind::Empty, {}};
+        return {StoredValue::Kind::Empty, {}};
     if (type != REG_SZ && type != REG_EXPAND_SZ)
-        return {IniValue::Kind::Typed, {}};
+        return {StoredValue::Kind::Other, {}};
     // Not expanded, and not necessarily ending with a NUL.
-    return {IniValue::Kind::Text,
+    return {StoredValue::Kind::Text,
             QString::fromWCharArray(reinterpret_cast<const wchar_t*>(data.data()), size / sizeof(wchar_t))};
 }
 
@@ -186,6 +175,6 @@ LockAttempt tryLockStore(const StoreLocation& location)
                                             + location.application + QStringLiteral(".lock"));
     file->setStaleLockTime(StaleLockMilliseconds);
     if (file->tryLock(0))
-        return {std::make_unique<LockFileLock>(std::move(file)), false};
+        return {std::make_unique<HeldLock<QLockFile>>(std::move(file)), false};
     return {nullptr, file->error() == QLockFile::LockFailedError};
 }

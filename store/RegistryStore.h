@@ -1,7 +1,6 @@
 #pragma once
 
-#include "IniFile.h"
-
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -20,6 +19,19 @@ struct StoreLocation {
     QString group;
 };
 
+// One value as the store holds it.
+struct StoredValue {
+    enum class Kind {
+        Text, // a string
+        Empty, // nothing, of whatever type
+        Other, // data of another type, which a string read refuses
+    };
+
+    Kind kind = Kind::Text;
+    QString text; // of a Text only
+    QByteArray stored {}; // the bytes that stand for it, where the store is a file
+};
+
 // One key as read from the store.
 struct StoredKey {
     enum class State { Absent, Unreadable, Readable };
@@ -27,7 +39,7 @@ struct StoredKey {
     StoreLocation location;
     State state = State::Absent;
     // By value name.
-    QHash<QString, IniValue> values;
+    QHash<QString, StoredValue> values;
     // Whether the store may be rewritten: all of it could be read, and it takes writes.
     bool rewritable = false;
     // The file as read, where the store is one.
@@ -47,6 +59,19 @@ bool saveKey(const StoredKey& current, const PendingWrites& pending);
 class StoreLock {
 public:
     virtual ~StoreLock() = default;
+};
+
+// A store lock that is whatever the platform locks with, let go when it goes.
+template <class Lock>
+class HeldLock : public StoreLock {
+public:
+    explicit HeldLock(std::unique_ptr<Lock> lock)
+        : lock_(std::move(lock))
+    {
+    }
+
+private:
+    std::unique_ptr<Lock> lock_;
 };
 
 struct LockAttempt {

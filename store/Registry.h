@@ -34,6 +34,10 @@ public:
     // Closes the key that was open before. Returns whether the key is open and readable; when it
     // is not, reads find no values and writes fail.
     bool openKey(const QString& path, bool canCreate);
+    // What the open key's store allowed when it was read: Missing when no key is open or the key does not exist
+    // yet, ReadOnly when it could be read but takes no writes, so that writeString() fails.
+    enum class Access { Missing, Unreadable, ReadOnly, ReadWrite };
+    Access access() const;
     bool valueExists(const QString& name) const;
     // The text up to its first NUL; empty for a missing or empty value. Throws GameError for
     // a non-empty value that is not a string, or when the store cannot be read.
@@ -47,8 +51,9 @@ public:
     void sync();
 
     // Waits for any other program writing the open key's store, two seconds at most, keeps them all out
-    // until unlockKey() or the next openKey(), and reads the key afresh: what reads give from now on is
-    // what the next sync() replaces. When the lock cannot be had, writes fail.
+    // until unlockKey(), the next openKey() or the end of this object, and reads the key afresh: what reads give
+    // from now on is what the next sync() replaces. When the lock cannot be had, writes fail. The windows keep
+    // painting meanwhile, and queued calls are delivered; input waits.
     void lockKey();
     void unlockKey();
 
