@@ -110,7 +110,7 @@ TTupfolino::TTupfolino(GameModel& game, Dialogs& dialogs, SoundPlayer& sound, Hi
     createMenu();
     createKeys();
     connectGame();
-    placeOnScreen(*this, QPoint(173, 30), QSize(378, 358 + menuBar()->sizeHint().height()));
+    placeOnScreen(*this, QPoint(173, 30), QSize(378, 358));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
