@@ -91,7 +91,6 @@ done < <(sed -n 's/.*Test *#[0-9]*: \([^ ]*\) \.*[ *]*\([A-Za-z]*\).*/\1 \2/p' "
 [ "$status" -eq 0 ] || echo "ctest's output: $build/ctest.log" >&2
 step "The tests under wine"
 
-
 rm -f "$build"/Tupfolino-*.exe "$build"/Tupfolino-*.zip
 (cd "$build" && run_logged "$log" cpack)
 installer="$build/Tupfolino-1.0-win64.exe"
@@ -117,16 +116,17 @@ player_key='HKCU\Software\Quorvant'
 player="$(find "$work/prefix-pristine/drive_c/users" -mindepth 1 -maxdepth 1 ! -name Public -printf '%f\n')"
 user_menu="C:\\users\\$player\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs"
 common_menu='C:\ProgramData\Microsoft\Windows\Start Menu\Programs'
+programs="C:\\users\\$player\\AppData\\Local\\Programs"
 
 # Where each kind of install puts the game's files, its Start-menu entry and its "Apps" entry (none for the ZIP, which
 # is unpacked, not installed). Uninstalling, or deleting the ZIP's folder, leaves only the player's list, options and
 # statistics under HKEY_CURRENT_USER\Software\Quorvant\Tupfolino, whatever the kind.
-#   kind        game folder                                           Start-menu entry              Apps entry
+#   kind         game folder                     Start-menu entry                Apps entry
 install_kinds=(
-    'per user' "C:\\users\\$player\\AppData\\Local\\Programs\\Tupfolino" "$user_menu\\Tupfolino.lnk" HKCU
-    'upgrade' "C:\\users\\$player\\AppData\\Local\\Programs\\Tupfolino" "$user_menu\\Tupfolino.lnk" HKCU
-    'all users' 'C:\Program Files\Tupfolino' "$common_menu\\Tupfolino.lnk" HKLM
-    'portable' 'C:\Spiele Ä\Tupfolino' '' ''
+    'per user'   "$programs\\Tupfolino"          "$user_menu\\Tupfolino.lnk"     HKCU
+    'upgrade'    "$programs\\Tupfolino"          "$user_menu\\Tupfolino.lnk"     HKCU
+    'all users'  'C:\Program Files\Tupfolino'    "$common_menu\\Tupfolino.lnk"   HKLM
+    'portable'   'C:\Spiele Ä\Tupfolino'         ''                              ''
 )
 # Usage: install_kind KIND   Sets folder, menu_entry and apps_hive from KIND's row.
 install_kind() {
