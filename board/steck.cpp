@@ -104,7 +104,7 @@ TTupfolino::TTupfolino(GameModel& game, GameFlow& flow, Preferences& preferences
     createMenu();
     createKeys();
     connectGame();
-    placeOnScreen(*this, QPoint(173, 30), QSize(378, 358 + menuBar()->sizeHint().height()));
+    placeOnScreen(*this, QPoint(173, 30), QSize(378, 358));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -30,7 +30,7 @@ fail() {
 # Usage: check_files NAME FOLDER EXPECTED   EXPECTED lists the files under FOLDER, one a line.
 check_files() {
     local name="$1" folder="$2" expected="$3" actual
-    actual="$(cd "$folder" && find . -type f -printf '%P\n' | sort)"
+    actual="$(cd "$folder" 2>/dev/null && find . -type f -printf '%P\n' | sort)" || true
     if [ "$actual" = "$(sort <<<"$expected")" ]; then
         pass "$name: installs exactly the expected files"
     else

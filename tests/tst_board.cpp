@@ -100,7 +100,9 @@ private slots:
         QCOMPARE(timer.interval(), 4000);
         QVERIFY(timer.isActive());
         timer.setInterval(5);
-        QTest::qWait(100);
+        // A loaded machine may take its time to fire even a short timer; once it has, it must not fire again.
+        QTRY_COMPARE(game.journal, QStringList {QStringLiteral("sound sync: ")});
+        QTest::qWait(50);
         QCOMPARE(game.journal, QStringList {QStringLiteral("sound sync: ")});
         QVERIFY(!timer.isActive());
     }

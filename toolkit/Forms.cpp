@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
+#include <QLayout>
+#include <QMainWindow>
 
 namespace {
 
@@ -60,6 +62,17 @@ void placeOnScreen(QWidget& window, QPoint topLeft, QSize clientSize)
 {
     window.resize(clientSize);
     window.move(topLeft);
+}
+
+void placeOnScreen(QMainWindow& window, QPoint topLeft, QSize clientSize)
+{
+    // The window's layout, not the menu bar's size hint, decides the bar's height: the Windows styles add a row below
+    // the bar that the hint leaves out. With the client fixed, the laid-out window's smallest size is the client below
+    // the bar as it will be drawn; polished first, the bar has the font and style it will be drawn with.
+    window.centralWidget()->setFixedSize(clientSize);
+    window.ensurePolished();
+    window.layout()->activate();
+    placeOnScreen(static_cast<QWidget&>(window), topLeft, window.minimumSize());
 }
 
 void setFontStyle(QWidget& widget, int pixelSize, bool bold, bool italic)

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <functional>
 
+class QMainWindow;
+
 // What every window does with its controls: its name, caption and font, its place on the screen, and finding a
 // control by name.
 
@@ -21,6 +23,9 @@ void setUpForm(QWidget& form, const QString& name, const QString& caption);
 void keepTranslated(QWidget& widget, std::function<void()> setTexts);
 // Puts a top-level window at a fixed place on the screen with the given client size.
 void placeOnScreen(QWidget& window, QPoint topLeft, QSize clientSize);
+// The same for a window with a menu bar: its client is the central widget, which gets the whole size below a bar of
+// whatever height the style and the window's layout give it.
+void placeOnScreen(QMainWindow& window, QPoint topLeft, QSize clientSize);
 void setFontStyle(QWidget& widget, int pixelSize, bool bold, bool italic = false);
 void setTextColor(QWidget& widget, TColor color);
 
