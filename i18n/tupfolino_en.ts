@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Halt,halt! Die aktulle Zeile ist: %1 Die Zeilennummern stehen links neben den Kreisen!</source>
-        <translation>Hold it, hold it! The current row is: %1 The row numbers stand to the left of the circles!</translation>
+        <translation>Hold it, hold it! The current row is %1. The row numbers stand to the left of the circles!</translation>
     </message>
     <message>
         <source>Das Spiel ist vorbei. Wähle &quot;Neues Spiel&quot; im Menü &quot;Spiel&quot;.</source>
