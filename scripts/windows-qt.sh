@@ -12,9 +12,10 @@ if [ -n "${TUPFOLINO_WINDOWS_QT:-}" ]; then
     exit 0
 fi
 
-# On a fresh machine the host tools are not there yet: the query fails, and they are installed first.
-qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null | sed 's/[+-].*//' || true)"
-[ -n "$qt_version" ] || { need_packages qt6-base-dev-tools >&2; qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools | sed 's/[+-].*//')"; }
+# The cache's key is made of what is installed, so everything is installed before it is made: on a fresh machine
+# neither Qt's host tools nor the compiler are there yet, and a key made without them names no Qt a later run finds.
+need_packages "${WINDOWS_PACKAGES[@]}" >&2
+qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools | sed 's/[+-].*//')"
 
 # Tablet events need wintab, which neither Debian's source nor mingw-w64 has; offscreen needs FreeType.
 # direct2d stays: without it qwindows.dll does not link.
@@ -22,7 +23,7 @@ QT_OPTIONS=(-xplatform win32-g++ -qt-host-path /usr -release -nomake examples -n
     -no-opengl -no-dbus -no-fontconfig -no-pkg-config -no-icu -no-feature-sql -no-feature-printsupport
     -no-feature-network -no-feature-concurrent -no-feature-xml -no-feature-jpeg -no-feature-tabletevent
     -no-feature-androiddeployqt -qt-freetype -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-doubleconversion)
-compiler="$(x86_64-w64-mingw32-g++-posix -dumpfullversion 2>/dev/null || echo none)"
+compiler="$(x86_64-w64-mingw32-g++-posix -dumpfullversion)"
 key="$(printf '%s\n' "$qt_version" "$compiler" "${QT_OPTIONS[@]}" | sha256sum | cut -c1-12)"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/tupfolino"
 prefix="$cache/qt-$qt_version-mingw-w64-$key"
@@ -30,8 +31,6 @@ if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
     exit 0
 fi
-
-need_packages "${WINDOWS_PACKAGES[@]}" >&2
 
 # The source comes from the same archive as the binary packages: add its deb-src twin when missing.
 if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
