@@ -77,13 +77,14 @@ GameApplication::GameApplication(const GameServices& services)
     // count still on its way when the program ends.
     QObject::connect(
         &game_, &GameModel::decided, &statisticsStore_,
-        [this](GameModel::Outcome outcome, int row) {
-            statisticsStore_.record(outcome == GameModel::Outcome::Won ? GameEnd::Won : GameEnd::Lost, row);
+        [this](GameModel::Outcome outcome, int row, int dailyPuzzle) {
+            statisticsStore_.record(outcome == GameModel::Outcome::Won ? GameEnd::Won : GameEnd::Lost, row,
+                                    dailyPuzzle);
         },
         Qt::QueuedConnection);
     QObject::connect(
-        &game_, &GameModel::abandoned, &statisticsStore_, [this] { statisticsStore_.record(GameEnd::Abandoned, 0); },
-        Qt::QueuedConnection);
+        &game_, &GameModel::abandoned, &statisticsStore_,
+        [this](int dailyPuzzle) { statisticsStore_.record(GameEnd::Abandoned, 0, dailyPuzzle); }, Qt::QueuedConnection);
 
     preferences_.setLanguage(storedLanguage());
     speak();
@@ -169,5 +170,5 @@ TForm1& GameApplication::Form1()
 
 TStatistik& GameApplication::Statistik()
 {
-    return built(statistics_, services_.dialogs, statisticsStore_);
+    return built(statistics_, services_.dialogs, statisticsStore_, services_.clock);
 }

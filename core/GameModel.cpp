@@ -43,7 +43,7 @@ void GameModel::abandon()
 {
     if (outcome_ == Outcome::Running && rowsChecked_ > 0) {
         rowsChecked_ = 0;
-        emit abandoned();
+        emit abandoned(puzzle_);
     }
 }
 
@@ -89,7 +89,7 @@ GameModel::Outcome GameModel::checkRow()
     }
     if (outcome_ != Outcome::Running) {
         stage_ = Stage::Decided;
-        emit decided(outcome_, row);
+        emit decided(outcome_, row, puzzle_);
     }
     return outcome_;
 }

@@ -92,9 +92,10 @@ signals:
     void rowJudged(int row);
     void noteChanged(int position);
     void positionRevealed(int position);
-    // Each game is decided or abandoned once at most.
-    void decided(GameModel::Outcome outcome, int row);
-    void abandoned();
+    // Each game is decided or abandoned once at most; each says its daily puzzle's number, 0 for any other game, as
+    // the game may be gone by the time a queued listener hears it.
+    void decided(GameModel::Outcome outcome, int row, int dailyPuzzle);
+    void abandoned(int dailyPuzzle);
 
 private:
     enum class Stage { Playing, Decided, EntryFailed, Closed };

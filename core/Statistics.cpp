@@ -15,6 +15,9 @@ void forEachCount(Record& statistics, Visit visit)
     visit(QStringLiteral("BesteSerie"), statistics.bestStreak);
     for (int row = 1; row <= RowCount; ++row)
         visit(QStringLiteral("Zeile%1").arg(row), statistics.winsByRow[static_cast<std::size_t>(row - 1)]);
+    visit(QStringLiteral("Tagesserie"), statistics.dailyStreak);
+    visit(QStringLiteral("BesteTagesserie"), statistics.bestDailyStreak);
+    visit(QStringLiteral("LetztesTagesraetsel"), statistics.lastDailyPuzzle);
 }
 
 void countOne(int& count)
@@ -31,8 +34,20 @@ int storedCount(const QString& text)
 
 } // namespace
 
-Statistics afterGame(Statistics statistics, GameEnd end, int row)
+Statistics afterGame(Statistics statistics, GameEnd end, int row, int dailyPuzzle)
 {
+    if (dailyPuzzle > 0) {
+        if (dailyPuzzle <= statistics.lastDailyPuzzle)
+            return statistics;
+        if (end != GameEnd::Won)
+            statistics.dailyStreak = 0;
+        else if (dailyPuzzle == statistics.lastDailyPuzzle + 1)
+            countOne(statistics.dailyStreak);
+        else
+            statistics.dailyStreak = 1;
+        statistics.bestDailyStreak = std::max(statistics.bestDailyStreak, statistics.dailyStreak);
+        statistics.lastDailyPuzzle = dailyPuzzle;
+    }
     switch (end) {
     case GameEnd::Won:
         countOne(statistics.won);
@@ -51,6 +66,11 @@ Statistics afterGame(Statistics statistics, GameEnd end, int row)
         break;
     }
     return statistics;
+}
+
+int dailyStreakOn(const Statistics& statistics, int todaysPuzzle)
+{
+    return statistics.lastDailyPuzzle >= todaysPuzzle - 1 ? statistics.dailyStreak : 0;
 }
 
 int gamesPlayed(const Statistics& statistics)

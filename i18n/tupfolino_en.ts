@@ -424,6 +424,14 @@ derizi also understands Qt&apos;s usual options, such as -platform NAME.
         <source>Die Statistik kann nicht gelesen werden.</source>
         <translation>The statistics cannot be read.</translation>
     </message>
+    <message>
+        <source>Tagesserie: %1</source>
+        <translation>Daily streak: %1</translation>
+    </message>
+    <message>
+        <source>Beste Tagesserie: %1</source>
+        <translation>Best daily streak: %1</translation>
+    </message>
 </context>
 <context>
     <name>TTupfolino</name>

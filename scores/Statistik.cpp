@@ -1,30 +1,34 @@
 #include "Statistik.h"
 
+#include "Clock.h"
 #include "Controls.h"
 #include "Dialogs.h"
 #include "Forms.h"
 #include "GameError.h"
+#include "GameNumbers.h"
 #include "WinsChart.h"
 
 #include <QShowEvent>
 
 namespace {
 
-constexpr QSize ClientSize(300, 268);
+constexpr QSize ClientSize(300, 284);
 // The line under the counts, when there is one, takes the place of the rule, the chart's caption and the chart's top:
 // the rule and the caption move down a line and the chart gives up that much height.
 constexpr int LineHeight = 16;
-constexpr QPoint StoreStatePlace(16, 76);
-constexpr QRect BevelBounds(16, 82, 268, 2);
-constexpr QPoint ChartCaptionPlace(16, 90);
-constexpr QRect ChartBounds(15, 106, 270, 112);
+constexpr QPoint StoreStatePlace(16, 92);
+constexpr QRect BevelBounds(16, 98, 268, 2);
+constexpr QPoint ChartCaptionPlace(16, 106);
+constexpr QRect ChartBounds(15, 122, 270, 112);
+constexpr int ButtonTop = 248;
 
 // The counts in the left column, the rates and streaks in the right one.
 constexpr std::array<QPoint, TStatistik::FigureCount> FigurePlaces {
-    {{16, 12}, {16, 28}, {16, 44}, {16, 60}, {160, 12}, {160, 28}, {160, 44}}};
+    {{16, 12}, {16, 28}, {16, 44}, {16, 60}, {160, 12}, {160, 28}, {160, 44}, {160, 60}, {160, 76}}};
 const std::array<QString, TStatistik::FigureCount> FigureNames {
-    QStringLiteral("Gespielt"),  QStringLiteral("Gewonnen"), QStringLiteral("Verloren"),  QStringLiteral("Abgebrochen"),
-    QStringLiteral("Siegquote"), QStringLiteral("Serie"),    QStringLiteral("BesteSerie")};
+    QStringLiteral("Gespielt"),    QStringLiteral("Gewonnen"),   QStringLiteral("Verloren"),
+    QStringLiteral("Abgebrochen"), QStringLiteral("Siegquote"),  QStringLiteral("Serie"),
+    QStringLiteral("BesteSerie"),  QStringLiteral("Tagesserie"), QStringLiteral("BesteTagesserie")};
 
 // Nothing while the figures are those stored and the games are kept.
 QString storeStateText(StatisticsStore::Access access)
@@ -40,7 +44,7 @@ QString storeStateText(StatisticsStore::Access access)
     return {};
 }
 
-std::array<QString, TStatistik::FigureCount> figureTexts(const Statistics& statistics)
+std::array<QString, TStatistik::FigureCount> figureTexts(const Statistics& statistics, int todaysPuzzle)
 {
     return {TStatistik::tr("Gespielt: %1").arg(gamesPlayed(statistics)),
             TStatistik::tr("Gewonnen: %1").arg(statistics.won),
@@ -48,14 +52,17 @@ std::array<QString, TStatistik::FigureCount> figureTexts(const Statistics& stati
             TStatistik::tr("Abgebrochen: %1").arg(statistics.abandoned),
             TStatistik::tr("Siegquote: %1 %").arg(winRate(statistics)),
             TStatistik::tr("Serie: %1").arg(statistics.streak),
-            TStatistik::tr("Beste Serie: %1").arg(statistics.bestStreak)};
+            TStatistik::tr("Beste Serie: %1").arg(statistics.bestStreak),
+            TStatistik::tr("Tagesserie: %1").arg(dailyStreakOn(statistics, todaysPuzzle)),
+            TStatistik::tr("Beste Tagesserie: %1").arg(statistics.bestDailyStreak)};
 }
 
 } // namespace
 
-TStatistik::TStatistik(Dialogs& dialogs, StatisticsStore& store)
+TStatistik::TStatistik(Dialogs& dialogs, StatisticsStore& store, const Clock& clock)
     : dialogs_(dialogs)
     , store_(store)
+    , clock_(clock)
 {
     setUpForm(*this, QStringLiteral("Statistik"), QString());
     placeOnScreen(*this, QPoint(187, 151), ClientSize);
@@ -70,9 +77,9 @@ TStatistik::TStatistik(Dialogs& dialogs, StatisticsStore& store)
     chart_ = new WinsChart(QStringLiteral("Chart"), ChartBounds, this);
 
     // Made first, so it has the focus when the window opens and Enter closes rather than asks to clear.
-    auto* OkButton = new TBitBtn(QStringLiteral("OkButton"), QString(), QRect(160, 232, 95, 25), this);
+    auto* OkButton = new TBitBtn(QStringLiteral("OkButton"), QString(), QRect(160, ButtonTop, 95, 25), this);
     OkButton->setDefault(true);
-    auto* ResetButton = new TButton(QStringLiteral("ResetButton"), QString(), QRect(45, 232, 95, 25), this);
+    auto* ResetButton = new TButton(QStringLiteral("ResetButton"), QString(), QRect(45, ButtonTop, 95, 25), this);
     connect(OkButton, &QPushButton::clicked, this, [this] { guarded(dialogs_, [this] { OkButtonClick(); }); });
     connect(ResetButton, &QPushButton::clicked, this, [this] { guarded(dialogs_, [this] { ResetButtonClick(); }); });
 
@@ -122,7 +129,8 @@ void TStatistik::OkButtonClick()
 void TStatistik::showStatistics(const StatisticsStore::Reading& reading)
 {
     shown_ = reading;
-    const std::array<QString, TStatistik::FigureCount> texts = figureTexts(reading.figures);
+    const std::array<QString, TStatistik::FigureCount> texts =
+        figureTexts(reading.figures, dailyPuzzleOf(clock_.today()));
     for (std::size_t index = 0; index < figures_.size(); ++index) {
         figures_[index]->setCaption(texts[index]);
         figures_[index]->setAccessibleName(texts[index]);

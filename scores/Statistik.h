@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+class Clock;
 class Dialogs;
 class QShowEvent;
 class TBevel;
@@ -19,10 +20,11 @@ class WinsChart;
 class TStatistik : public QDialog {
     Q_OBJECT
 public:
-    // Played, won, lost, abandoned, win rate, streak, best streak: one label each.
-    static constexpr std::size_t FigureCount = 7;
+    // Played, won, lost, abandoned, win rate, streak, best streak, daily streak, best daily streak: one label each.
+    static constexpr std::size_t FigureCount = 9;
 
-    TStatistik(Dialogs& dialogs, StatisticsStore& store);
+    // The clock tells whether the daily streak still stands today.
+    TStatistik(Dialogs& dialogs, StatisticsStore& store, const Clock& clock);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -38,6 +40,7 @@ private:
 
     Dialogs& dialogs_;
     StatisticsStore& store_;
+    const Clock& clock_;
     std::array<TLabel*, FigureCount> figures_ {};
     TLabel* storeState_ = nullptr;
     TBevel* bevel_ = nullptr;

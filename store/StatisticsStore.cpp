@@ -60,9 +60,9 @@ StatisticsStore::Reading StatisticsStore::read() const
     return reading;
 }
 
-void StatisticsStore::record(GameEnd end, int row)
+void StatisticsStore::record(GameEnd end, int row, int dailyPuzzle)
 {
-    pending_.append({end, row});
+    pending_.append({end, row, dailyPuzzle});
     if (writing_)
         return;
     try {
@@ -91,8 +91,8 @@ void StatisticsStore::writePending(const Change& change)
         // While it waits for the lock, games may end; they are pending by the time it is had, and go in too.
         registry.lockKey();
         Statistics figures = change(readOpenKey(registry));
-        for (const auto& [end, row] : pending_)
-            figures = afterGame(figures, end, row);
+        for (const auto& [end, row, dailyPuzzle] : pending_)
+            figures = afterGame(figures, end, row, dailyPuzzle);
         for (const auto& [name, value] : storedValues(figures))
             registry.writeString(name, value);
         registry.sync();

@@ -6,7 +6,6 @@
 #include <QObject>
 
 #include <functional>
-#include <utility>
 
 // The record of all games, kept in the high-score list's store under a key of its own, and the one way to it for
 // the whole run. A failing store never stops a game: a game the store does not take (its lock held by another game
@@ -36,10 +35,11 @@ public:
 
     // What the store holds now, without the games pending. Writes nothing, not even an empty file.
     Reading read() const;
-    // Counts one game that ended so; `row` is the row a win came in and is not looked at otherwise. Call it once
-    // per game. The figures are read and written back with other games locked out, so two games ending at once
-    // both count, and a game killed part-way leaves the figures as they were.
-    void record(GameEnd end, int row);
+    // Counts one game that ended so; `row` is the row a win came in and is not looked at otherwise, `dailyPuzzle`
+    // the daily puzzle's number, 0 for any other game. Call it once per game. The figures are read and written back
+    // with other games locked out, so two games ending at once both count, and a game killed part-way leaves the
+    // figures as they were.
+    void record(GameEnd end, int row, int dailyPuzzle = 0);
     // Sets every figure to 0, the same way; the games pending ended before and go with them. Throws GameError,
     // naming the first figure, when the store cannot be written; the figures and the games pending then stay.
     void clearFigures();
@@ -50,7 +50,12 @@ private:
     // pending. Throws GameError, and keeps them, when the store cannot be written.
     void writePending(const Change& change);
 
-    QList<std::pair<GameEnd, int>> pending_;
+    struct Ending {
+        GameEnd end;
+        int row;
+        int dailyPuzzle;
+    };
+    QList<Ending> pending_;
     // A write is under way, waiting for the lock: a game ending meanwhile goes in with it.
     bool writing_ = false;
     bool writeFailed_ = false;

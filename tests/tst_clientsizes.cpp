@@ -34,7 +34,7 @@ private slots:
             << "Tupfolino" << QStringLiteral("QMenuBar { font-size: 30px; }") << QSize(378, 358);
         QTest::newRow("hint") << "opt" << QString() << QSize(317, 230);
         QTest::newRow("high scores") << "Form1" << QString() << QSize(298, 254);
-        QTest::newRow("statistics") << "Statistik" << QString() << QSize(300, 268);
+        QTest::newRow("statistics") << "Statistik" << QString() << QSize(300, 284);
         QTest::newRow("about") << "Infof" << QString() << QSize(298, 211);
         QTest::newRow("help") << "Hilf" << QString() << QSize(327, 285);
     }

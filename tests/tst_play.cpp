@@ -33,6 +33,20 @@ void checkRow(Game& game, int row, const QList<const char*>& buttons, const QLis
     game.check();
 }
 
+// The palette buttons that paint the running game's code.
+QList<const char*> codeButtons(Game& game)
+{
+    static const char* const names[] = {"red", "blue", "Yellow", "Green", "Fuchsia"};
+    QList<const char*> buttons;
+    for (int position = 1; position <= CodeLength; ++position) {
+        for (int index = 1; index <= PaletteSize; ++index) {
+            if (paletteColor(index) == game.app().game().code(position))
+                buttons << names[index - 1];
+        }
+    }
+    return buttons;
+}
+
 TShape& hintCircle(Game& game, int position)
 {
     static const char* const names[] = {"Shape1", "Shape4", "Shape3", "Shape2"};
@@ -428,6 +442,16 @@ private slots:
         QTest::newRow("won, then a new game")
             << QStringList {QStringLiteral("W2"), QStringLiteral("new"), QStringLiteral("W1")}
             << QStringLiteral("W2 W1");
+        // "daily": the daily puzzle; "day": the clock moves on a day. 2026-12-15 is daily puzzle 349.
+        QTest::newRow("a daily puzzle counts once a day")
+            << QStringList {QStringLiteral("daily"), QStringLiteral("W2"),  QStringLiteral("daily"),
+                            QStringLiteral("W1"),    QStringLiteral("new"), QStringLiteral("W3")}
+            << QStringLiteral("W2@349 W3");
+        QTest::newRow("daily puzzles on days in a row")
+            << QStringList {QStringLiteral("daily"), QStringLiteral("W2"),    QStringLiteral("day"),
+                            QStringLiteral("daily"), QStringLiteral("W4"),    QStringLiteral("day"),
+                            QStringLiteral("daily"), QStringLiteral("check"), QStringLiteral("close")}
+            << QStringLiteral("W2@349 W4@350 A@351");
     }
 
     // A game counts once, when it is decided or left running with a checked row; a count on its way when the
@@ -440,8 +464,7 @@ private slots:
         game.start();
         for (const QString& move : moves) {
             if (move.startsWith(u'W')) {
-                game.dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::No};
-                checkRow(game, move.mid(1).toInt(), Right);
+                checkRow(game, move.mid(1).toInt(), codeButtons(game), {Dialogs::Answer::Yes, Dialogs::Answer::No});
             } else if (move == u"L") {
                 game.playUntilRow(RowCount + 1);
             } else if (move == u"check") {
@@ -449,12 +472,22 @@ private slots:
             } else if (move == u"new") {
                 game.queueCode({1, 2, 3, 4});
                 game.menu("ns");
+            } else if (move == u"daily") {
+                game.menu("Tagesraetsel1");
+            } else if (move == u"day") {
+                game.clock.day = game.clock.day.addDays(1);
             } else {
                 game.board().close();
             }
         }
         game.end();
-        QCOMPARE(StatisticsStore().read().figures, statisticsAfter(counted));
+        const auto text = [](const Statistics& statistics) {
+            QStringList values;
+            for (const auto& [name, value] : storedValues(statistics))
+                values << name + u'=' + value;
+            return values.join(u' ');
+        };
+        QCOMPARE(text(StatisticsStore().read().figures), text(statisticsAfter(counted)));
     }
 };
 

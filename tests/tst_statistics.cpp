@@ -61,6 +61,9 @@ private slots:
             << "W6 L L L L L L L" << QList {1, 7, 0, 0, 1} << "6:1" << 8 << 13;
         QTest::newRow("a win outside the rows counts without a bar")
             << "W0 W10" << QList {2, 0, 0, 2, 2} << "" << 2 << 100;
+        QTest::newRow("daily puzzles count as games") << "W5@3 L@4 A@6" << QList {1, 1, 1, 0, 1} << "5:1" << 3 << 33;
+        QTest::newRow("a daily puzzle played again counts once")
+            << "L@3 W5@3 W2 A@3 W2@2" << QList {1, 1, 0, 1, 1} << "2:1" << 2 << 50;
     }
 
     void gameEnds()
@@ -83,14 +86,58 @@ private slots:
 
     void storedNamesAndOrder()
     {
-        const StoredValues values = storedValues(statisticsAfter(QStringLiteral("W1 W1 L W9 W3 A W3 W3")));
+        const StoredValues values = storedValues(statisticsAfter(QStringLiteral("W1@11 W1 L W9 W3 A W3 W3")));
         QStringList lines;
         for (const auto& [name, value] : values)
             lines << name + u'=' + value;
         QCOMPARE(lines.join(u' '),
                  QStringLiteral("Gewonnen=6 Verloren=1 Abgebrochen=1 Serie=2 BesteSerie=2 Zeile1=2 "
                                 "Zeile2=0 Zeile3=3 Zeile4=0 Zeile5=0 Zeile6=0 Zeile7=0 Zeile8=0 "
-                                "Zeile9=1"));
+                                "Zeile9=1 Tagesserie=1 BesteTagesserie=1 LetztesTagesraetsel=11"));
+    }
+
+    void dailyStreaks_data()
+    {
+        QTest::addColumn<QString>("games");
+        QTest::addColumn<QList<int>>("daily"); // streak, best streak, last puzzle counted
+
+        QTest::newRow("no daily puzzle yet") << "W1 W2" << QList {0, 0, 0};
+        QTest::newRow("days in a row") << "W1@7 W9@8 W3@9" << QList {3, 3, 9};
+        QTest::newRow("other games do not break it") << "W1@7 L A W3@8" << QList {2, 2, 8};
+        QTest::newRow("a loss ends it") << "W1@7 W1@8 L@9" << QList {0, 2, 9};
+        QTest::newRow("abandoning ends it") << "W1@7 A@8" << QList {0, 1, 8};
+        QTest::newRow("a missed day starts it anew") << "W1@7 W1@8 W1@10" << QList {1, 2, 10};
+        QTest::newRow("a win after a loss starts it") << "L@7 W1@8 W2@9" << QList {2, 2, 9};
+        QTest::newRow("a day again changes nothing") << "W1@7 W1@8 L@8 W2@8" << QList {2, 2, 8};
+        QTest::newRow("an earlier day changes nothing") << "W1@7 W1@8 L@7 W1@3" << QList {2, 2, 8};
+        QTest::newRow("the first daily puzzle") << "W1@1 W1@2" << QList {2, 2, 2};
+    }
+
+    void dailyStreaks()
+    {
+        QFETCH(QString, games);
+        QFETCH(QList<int>, daily);
+        const Statistics statistics = statisticsAfter(games);
+        QCOMPARE((QList {statistics.dailyStreak, statistics.bestDailyStreak, statistics.lastDailyPuzzle}), daily);
+        QCOMPARE(readBack(asHash(storedValues(statistics))), statistics);
+    }
+
+    // The streak shown on a day: it stands until the day after the last puzzle counted has gone by without a win.
+    void dailyStreakOnADay_data()
+    {
+        QTest::addColumn<int>("today");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("the day counted") << 8 << 2;
+        QTest::newRow("the day after, not yet played") << 9 << 2;
+        QTest::newRow("a day missed") << 10 << 0;
+        QTest::newRow("a clock set back") << 3 << 2;
+    }
+
+    void dailyStreakOnADay()
+    {
+        QFETCH(int, today);
+        QFETCH(int, shown);
+        QCOMPARE(dailyStreakOn(statisticsAfter(QStringLiteral("W1@7 W1@8")), today), shown);
     }
 
     // A count past the largest would be stored as a number that reads back as 0.
@@ -99,8 +146,12 @@ private slots:
         Statistics full;
         full.won = full.lost = full.abandoned = full.streak = full.bestStreak = LargestCount;
         full.winsByRow.fill(LargestCount);
+        full.dailyStreak = full.bestDailyStreak = LargestCount;
+        full.lastDailyPuzzle = LargestCount - 1;
         Statistics after = afterGame(full, GameEnd::Won, 4);
         QCOMPARE(after, full);
+        after = afterGame(full, GameEnd::Won, 4, LargestCount);
+        QCOMPARE((QList {after.dailyStreak, after.lastDailyPuzzle}), (QList {LargestCount, LargestCount}));
         after = afterGame(afterGame(full, GameEnd::Lost, 0), GameEnd::Abandoned, 0);
         QCOMPARE((QList {after.lost, after.abandoned, after.streak}), (QList {LargestCount, LargestCount, 0}));
         QCOMPARE(readBack(asHash(storedValues(full))), full);
@@ -125,6 +176,10 @@ private slots:
         QTest::newRow("typed value") << "Zeile9" << QStringLiteral("@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)") << 0;
         QTest::newRow("the largest") << "Gewonnen" << QStringLiteral("1000000") << LargestCount;
         QTest::newRow("leading zeros") << "Zeile5" << QStringLiteral("007") << 7;
+        QTest::newRow("daily streak in letters") << "Tagesserie" << QStringLiteral("drei") << 0;
+        QTest::newRow("best daily streak missing") << "BesteTagesserie" << QString() << 0;
+        QTest::newRow("last daily puzzle negative") << "LetztesTagesraetsel" << QStringLiteral("-349") << 0;
+        QTest::newRow("last daily puzzle past the largest") << "LetztesTagesraetsel" << QStringLiteral("1000001") << 0;
     }
 
     void hostileStoredValue()
@@ -142,6 +197,9 @@ private slots:
         base.bestStreak = 14;
         for (int row = 1; row <= RowCount; ++row)
             base.winsByRow[static_cast<std::size_t>(row - 1)] = 20 + row;
+        base.dailyStreak = 31;
+        base.bestDailyStreak = 32;
+        base.lastDailyPuzzle = 33;
         QHash<QString, QString> stored = asHash(storedValues(base));
         QVERIFY(stored.contains(name));
         if (text.isNull())

@@ -5,6 +5,7 @@
 #include "Statistik.h"
 
 #include "ErrorOf.h"
+#include "FixedClock.h"
 #include "GameEnds.h"
 #include "ScriptedDialogs.h"
 #include "SpecialFiles.h"
@@ -77,17 +78,18 @@ class TestStatisticsWindow : public QObject {
     std::optional<TemporaryStore> store_;
     QStringList journal_;
     std::unique_ptr<ScriptedDialogs> dialogs_;
+    FixedClock clock_;
     std::optional<StatisticsStore> statistics_;
     std::unique_ptr<TStatistik> window_;
 
     Statistics readStatistics() const { return statistics_->read().figures; }
-    void recordGame(GameEnd end, int row) { statistics_->record(end, row); }
+    void recordGame(GameEnd end, int row, int dailyPuzzle = 0) { statistics_->record(end, row, dailyPuzzle); }
 
     // Records games as the board will, one call per game.
     void record(const QString& games)
     {
-        for (const auto& [end, row] : gameEnds(games))
-            recordGame(end, row);
+        for (const auto& [end, row, dailyPuzzle] : gameEnds(games))
+            recordGame(end, row, dailyPuzzle);
     }
 
     // A second game that holds the store's lock for that long, from when this returns.
@@ -108,8 +110,8 @@ class TestStatisticsWindow : public QObject {
     QStringList figures() const
     {
         QStringList texts;
-        for (const char* name :
-             {"Gespielt", "Gewonnen", "Verloren", "Abgebrochen", "Siegquote", "Serie", "BesteSerie"}) {
+        for (const char* name : {"Gespielt", "Gewonnen", "Verloren", "Abgebrochen", "Siegquote", "Serie", "BesteSerie",
+                                 "Tagesserie", "BesteTagesserie"}) {
             auto& label = component<TLabel>(*window_, QString::fromLatin1(name));
             texts << (accessibleName(&label) == label.text() ? label.text() : QStringLiteral("<named otherwise>"));
         }
@@ -157,8 +159,9 @@ private slots:
         store_.emplace();
         journal_.clear();
         dialogs_ = std::make_unique<ScriptedDialogs>(journal_);
+        clock_.day = QDate(2026, 12, 15);
         statistics_.emplace();
-        window_ = std::make_unique<TStatistik>(*dialogs_, *statistics_);
+        window_ = std::make_unique<TStatistik>(*dialogs_, *statistics_, clock_);
     }
 
     void cleanup()
@@ -238,7 +241,7 @@ private slots:
         QCOMPARE(resetError, WriteError);
         QCOMPARE(storeState(), line);
         QCOMPARE(crowded(), QStringList());
-        QCOMPARE(window_->size(), QSize(300, 268));
+        QCOMPARE(window_->size(), QSize(300, 284));
         if (store == u"held") {
             holder.kill();
             holder.waitForFinished();
@@ -324,7 +327,8 @@ private slots:
             figures(),
             (QStringList {QStringLiteral("Gespielt: 12"), QStringLiteral("Gewonnen: 7"), QStringLiteral("Verloren: 3"),
                           QStringLiteral("Abgebrochen: 2"), QStringLiteral("Siegquote: 58 %"),
-                          QStringLiteral("Serie: 2"), QStringLiteral("Beste Serie: 4")}));
+                          QStringLiteral("Serie: 2"), QStringLiteral("Beste Serie: 4"), QStringLiteral("Tagesserie: 0"),
+                          QStringLiteral("Beste Tagesserie: 0")}));
         QCOMPARE(bars(),
                  (QStringList {QStringLiteral("Zeile 1: 1 gewonnen"), QStringLiteral("Zeile 2: 0 gewonnen"),
                                QStringLiteral("Zeile 3: 1 gewonnen"), QStringLiteral("Zeile 4: 1 gewonnen"),
@@ -340,6 +344,47 @@ private slots:
         QCOMPARE(figures().mid(0, 2), (QStringList {QStringLiteral("Gespielt: 13"), QStringLiteral("Gewonnen: 8")}));
         QCOMPARE(bars().at(1), QStringLiteral("Zeile 2: 1 gewonnen"));
         QVERIFY(journal_.isEmpty());
+    }
+
+    void dailyStreaks_data()
+    {
+        QTest::addColumn<QString>("games");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("shown"); // played, won, daily streak, best daily streak
+
+        // 2026-12-15 is daily puzzle 349.
+        const QDate day349(2026, 12, 15);
+        QTest::newRow("three days in a row")
+            << "W4@347 W2@348 W6@349" << day349 << "Gespielt: 3|Gewonnen: 3|Tagesserie: 3|Beste Tagesserie: 3";
+        QTest::newRow("a day played twice counts once")
+            << "W4@348 L@349 W2@349 A@349" << day349 << "Gespielt: 2|Gewonnen: 1|Tagesserie: 0|Beste Tagesserie: 1";
+        QTest::newRow("an earlier day never counts")
+            << "W4@348 W5@349 W1@347" << day349 << "Gespielt: 2|Gewonnen: 2|Tagesserie: 2|Beste Tagesserie: 2";
+        QTest::newRow("a missed day starts anew")
+            << "W4@345 W5@346 W3@348" << day349 << "Gespielt: 3|Gewonnen: 3|Tagesserie: 1|Beste Tagesserie: 2";
+        QTest::newRow("other games between leave it")
+            << "W4@348 L W9 A W3@349" << day349 << "Gespielt: 5|Gewonnen: 3|Tagesserie: 2|Beste Tagesserie: 2";
+        QTest::newRow("yesterday's win stands until today's ends")
+            << "W1@347 W1@348" << day349 << "Gespielt: 2|Gewonnen: 2|Tagesserie: 2|Beste Tagesserie: 2";
+        QTest::newRow("a day without a win has broken it")
+            << "W1@347 W1@348" << QDate(2026, 12, 16) << "Gespielt: 2|Gewonnen: 2|Tagesserie: 0|Beste Tagesserie: 2";
+        QTest::newRow("across the year's turn")
+            << "W2@365 W3@366" << QDate(2027, 1, 1) << "Gespielt: 2|Gewonnen: 2|Tagesserie: 2|Beste Tagesserie: 2";
+    }
+
+    // Each day's puzzle counts the first time it ends, as any game does, and never again; the window shows the
+    // streak as it stands on the clock's day, and what is stored reads back the same.
+    void dailyStreaks()
+    {
+        QFETCH(QString, games);
+        QFETCH(QDate, today);
+        QFETCH(QString, shown);
+        clock_.day = today;
+        record(games);
+        window_->show();
+        const QStringList all = figures();
+        QCOMPARE((QStringList {all[0], all[1], all[7], all[8]}).join(u'|'), shown);
+        QCOMPARE(readStatistics(), statisticsAfter(games));
     }
 
     void escapeCloses()
@@ -411,7 +456,8 @@ private slots:
                      (QStringList {QStringLiteral("Gespielt: 0"), QStringLiteral("Gewonnen: 0"),
                                    QStringLiteral("Verloren: 0"), QStringLiteral("Abgebrochen: 0"),
                                    QStringLiteral("Siegquote: 0 %"), QStringLiteral("Serie: 0"),
-                                   QStringLiteral("Beste Serie: 0")}));
+                                   QStringLiteral("Beste Serie: 0"), QStringLiteral("Tagesserie: 0"),
+                                   QStringLiteral("Beste Tagesserie: 0")}));
             QCOMPARE(bars().at(3), QStringLiteral("Zeile 4: 0 gewonnen"));
         } else {
             QCOMPARE(store_->text(), before);
@@ -469,7 +515,7 @@ private slots:
         window_->show();
         const QRect client = window_->rect();
         QWidgetList right;
-        for (const char* name : {"Siegquote", "Serie", "BesteSerie"})
+        for (const char* name : {"Siegquote", "Serie", "BesteSerie", "Tagesserie", "BesteTagesserie"})
             right << &component<TLabel>(*window_, QString::fromLatin1(name));
         for (auto* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             QVERIFY2(client.contains(child->geometry()), qPrintable(child->objectName()));
