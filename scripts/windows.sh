@@ -363,6 +363,16 @@ step "Installing per user, playing, and starting the game under wine"
 # An upgrade over the game while it runs stops before it changes anything.
 run_logged "$log" "$wine" reg add "$player_key\\Tupfolino\\Optionen" /v Farbsymbole /d 1 /f
 data="$(player_data)"
+# What the upgrade must keep: the list and the statistics of the game won above, and the option just set.
+kept=""
+for key in High Optionen Statistik; do
+    if grep -qxF "HKEY_CURRENT_USER\\Software\\Quorvant\\Tupfolino\\$key" <<<"$data"; then kept+=" $key"; fi
+done
+if [ "$kept" = " High Optionen Statistik" ]; then
+    pass "upgrade: before it, the registry holds the player's list, options and statistics"
+else
+    fail "upgrade: before it, the registry holds only these of the player's keys:$kept"
+fi
 installed="$(unix_path "$folder")"
 snapshot() { find "$installed" -printf '%P %s %T@\n' | sort; }
 before="$(snapshot)"
