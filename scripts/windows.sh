@@ -4,14 +4,17 @@
 #   - builds Qt for Windows once into a cache outside the checkout (scripts/windows-qt.sh, 40 minutes the first
 #     time), or takes the Qt named in TUPFOLINO_WINDOWS_QT;
 #   - cross-builds the game and its tests into build-windows/ with packaging/windows/mingw-w64.cmake;
-#   - runs the tests under wine with Qt's offscreen platform, the store's against wine's own registry;
+#   - runs the tests under wine, as a German Windows, with Qt's offscreen platform, the store's against wine's own
+#     registry;
 #   - packages the installer build-windows/Tupfolino-1.0-win64.exe and the portable Tupfolino-1.0-win64.zip with CPack;
 #   - checks every kind of install in a fresh wine prefix each, against one table of where the game's files, its
 #     Start-menu entry and its "Apps" entry land: per user without administrator rights (where a game won under wine
 #     reaches the registry at its rank, and the installed game, started from another folder, opens its Start.wav and
 #     shows its about window), an upgrade over it that keeps the player's list, options and statistics and that a
 #     running game stops, for all users, and the ZIP unpacked into a folder with a space and an umlaut; then that
-#     uninstalling leaves nothing but the player's data.
+#     uninstalling leaves nothing but the player's data;
+#   - checks that the game finds Qt's own texts beside it and speaks English in an English Windows, and that the
+#     installer's pages come in German in a German Windows and in English in an English one.
 # Every wine prefix is a throwaway one, never ~/.wine. Not part of the test command: the first run builds Qt.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -61,6 +64,18 @@ xvfb=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
+# Wine's Windows speaks the language of the Unix locale it is started in. It is a German Windows unless a check asks
+# for an English one: the game, its tests and the installer speak German there, as on a German player's Windows. The
+# locales are compiled into the throwaway folder, so that this machine needs none of its own.
+mkdir -p "$work/locale"
+for locale in de_DE en_US; do
+    run_logged "$log" localedef -i "$locale" -f UTF-8 "$work/locale/$locale.UTF-8"
+done
+export LOCPATH="$work/locale"
+# Only the programs started from here need it: the shell itself, which would say it cannot switch, keeps its own.
+export LC_ALL=de_DE.UTF-8 2>/dev/null
+unset LANGUAGE
+
 # Usage: new_prefix NAME   Makes a fresh wine prefix under the throwaway folder and uses it from now on: a copy of one
 # booted once, in which nothing else has run, which is much quicker than booting each.
 new_prefix() {
@@ -109,7 +124,7 @@ fi
 # program looks for them from its own folder.
 game_files="$(printf '%s\n' bin/derizi.exe bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/libstdc++-6.dll \
     bin/libgcc_s_seh-1.dll bin/libwinpthread-1.dll bin/platforms/qwindows.dll bin/styles/qwindowsvistastyle.dll \
-    share/tupfolino/sounds/{1,2,3,Start}.wav)"
+    bin/translations/qtbase_{de,en}.qm share/tupfolino/sounds/{1,2,3,Start}.wav)"
 apps_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Tupfolino-Installation'
 player_key='HKCU\Software\Quorvant'
 # Wine names the player's profile after the Unix user.
@@ -230,15 +245,15 @@ wait_for_window() {
     return 1
 }
 
-# Usage: start_game PROGRAM [TRACE]   Starts the game from another folder, with nothing pointing at Qt, and waits for
-# its about window; TRACE receives wine's trace of the files it opens. Ended by wineserver -k, so the shell's word on
-# the killed job is not wanted.
+# Usage: start_game PROGRAM TITLE [TRACE]   Starts a program from another folder, with nothing pointing at Qt, and
+# waits for its window of that title (the game's about window, "Info" in German); TRACE receives wine's trace of the
+# files it opens. Ended by wineserver -k, so the shell's word on the killed job is not wanted.
 start_game() {
-    local program="$1" trace="${2:-/dev/null}" debug=-all
-    [ -z "${2:-}" ] || debug=trace+file
+    local program="$1" title="$2" trace="${3:-/dev/null}" debug=-all
+    [ -z "${3:-}" ] || debug=trace+file
     (cd "$work/elsewhere" && WINEDEBUG="$debug" timeout 120 "$wine" "$program" >/dev/null 2>"$trace") 2>/dev/null &
     game_run=$!
-    wait_for_window Info
+    wait_for_window "$title"
 }
 
 end_game() {
@@ -246,13 +261,25 @@ end_game() {
     wait "$game_run" 2>/dev/null || true
 }
 
-# Usage: check_game_starts KIND   The game of KIND, started from another folder, must find its own DLLs, plugins and
-# sounds. The start sound loops while the about window is open, so both are seen at once; wine's file trace tells
-# which Start.wav was opened, each backslash doubled and each letter beyond ASCII as its code.
+# Usage: check_opened KIND FILE WHAT   FILE, a path in the game's folder, must be among the files that the game
+# opened by wine's file trace ($work/trace), which doubles each backslash and writes each letter beyond ASCII as its
+# code. Qt opens its files by their long path, after \\?\.
+check_opened() {
+    local kind="$1" file="$folder\\$2" what="$3" traced long='\\\\?\\'
+    traced="$(printf '%s' "$file" | perl -CS -pe 's/\\/\\\\/g; s/([^\x00-\x7f])/sprintf("\\%04x", ord($1))/ge')"
+    if grep -qF -e "CreateFileW L\"$traced\"" -e "CreateFileW L\"$long$traced\"" "$work/trace"; then
+        pass "$kind: the game, started from another folder, opens $what from its own folder"
+    else
+        fail "$kind: the game did not open $file: $(grep -iF "${file##*\\}" "$work/trace" | head -n 3)"
+    fi
+}
+
+# Usage: check_game_starts KIND   The game of KIND, started from another folder, must find its own DLLs, plugins,
+# sounds and Qt's German texts. The start sound loops while the about window is open, so all are seen at once.
 check_game_starts() {
-    local kind="$1" about=yes sound
+    local kind="$1" about=yes
     install_kind "$kind"
-    start_game "$folder\\bin\\derizi.exe" "$work/trace" || about=""
+    start_game "$folder\\bin\\derizi.exe" Info "$work/trace" || about=""
     sleep 2
     end_game
     if [ -n "$about" ]; then
@@ -260,13 +287,35 @@ check_game_starts() {
     else
         fail "$kind: the game showed no about window within a minute"
     fi
-    sound="$(printf '%s' "$folder\\share\\tupfolino\\sounds\\Start.wav" |
-        perl -CS -pe 's/\\/\\\\/g; s/([^\x00-\x7f])/sprintf("\\%04x", ord($1))/ge')"
-    if grep -qF "CreateFileW L\"$sound\"" "$work/trace"; then
-        pass "$kind: the game, started from another folder, opens its Start.wav from its own folder"
+    check_opened "$kind" 'share\tupfolino\sounds\Start.wav' "its Start.wav"
+    check_opened "$kind" 'bin\translations\qtbase_de.qm' "Qt's German texts"
+}
+
+# Usage: check_game_speaks_english KIND   In an English Windows the game of KIND speaks English, its own texts built
+# into it and Qt's beside it. A Windows' language holds from the start of its wineserver, which end_game ends.
+check_game_speaks_english() {
+    local kind="$1"
+    install_kind "$kind"
+    if LC_ALL=en_US.UTF-8 start_game "$folder\\bin\\derizi.exe" About "$work/trace"; then
+        pass "$kind: in an English Windows the game's about window is \"About\""
     else
-        fail "$kind: the game did not open $sound: $(grep -i 'start.wav' "$work/trace" | head -n 3)"
+        fail "$kind: in an English Windows the game showed no about window \"About\" within a minute"
     fi
+    sleep 2
+    end_game
+    check_opened "$kind" 'bin\translations\qtbase_en.qm' "Qt's English texts"
+}
+
+# Usage: check_installer_language LOCALE TITLE   The installer's pages come in the Windows display language: its first
+# page, in a Windows of LOCALE, must bear TITLE.
+check_installer_language() {
+    local locale="$1" title="$2"
+    if LC_ALL="$locale" start_game "$installer" "$title"; then
+        pass "in a Windows of $locale the installer's pages are \"$title\""
+    else
+        fail "in a Windows of $locale the installer showed no page \"$title\" within a minute"
+    fi
+    end_game
 }
 
 # Usage: run_installer ARGUMENTS...   Its exit status is the installer's, whose end wine waits for.
@@ -314,10 +363,20 @@ step "Installing per user, playing, and starting the game under wine"
 # An upgrade over the game while it runs stops before it changes anything.
 run_logged "$log" "$wine" reg add "$player_key\\Tupfolino\\Optionen" /v Farbsymbole /d 1 /f
 data="$(player_data)"
+# What the upgrade must keep: the list and the statistics of the game won above, and the option just set.
+kept=""
+for key in High Optionen Statistik; do
+    if grep -qxF "HKEY_CURRENT_USER\\Software\\Quorvant\\Tupfolino\\$key" <<<"$data"; then kept+=" $key"; fi
+done
+if [ "$kept" = " High Optionen Statistik" ]; then
+    pass "upgrade: before it, the registry holds the player's list, options and statistics"
+else
+    fail "upgrade: before it, the registry holds only these of the player's keys:$kept"
+fi
 installed="$(unix_path "$folder")"
 snapshot() { find "$installed" -printf '%P %s %T@\n' | sort; }
 before="$(snapshot)"
-start_game "$folder\\bin\\derizi.exe" || fail "upgrade: the game to be replaced did not start"
+start_game "$folder\\bin\\derizi.exe" Info || fail "upgrade: the game to be replaced did not start"
 status=0
 run_installer /S || status=$?
 end_game
@@ -359,5 +418,12 @@ mkdir -p "$unpacked"
 (cd "$unpacked" && run_logged "$log" cmake -E tar xf "$portable")
 check_install_kind portable ""
 check_game_starts portable
+check_game_speaks_english portable
 step "The portable ZIP under wine"
+
+# NSIS's German and English pages, chosen by the Windows display language; English for every other.
+new_prefix languages
+check_installer_language de_DE.UTF-8 "Installation von Tupfolino"
+check_installer_language en_US.UTF-8 "Tupfolino Setup"
+step "The installer's languages under wine"
 finish_checks windows

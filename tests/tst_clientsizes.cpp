@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QStyle>
 
 #include <functional>
 #include <map>
@@ -20,6 +21,9 @@ public:
     static void initMain() { qputenv("QT_STYLE_OVERRIDE", "windows"); }
 
 private slots:
+    // Under wine as on Linux: the sizes below are the Windows style's, not those of whatever style came by default.
+    void initTestCase() { QCOMPARE(qApp->style()->metaObject()->className(), "QWindowsStyle"); }
+
     void cleanup() { qApp->setStyleSheet(QString()); }
 
     void windowHasItsClientSize_data()
