@@ -86,6 +86,9 @@ GameApplication::GameApplication(const GameServices& services)
         &game_, &GameModel::abandoned, &statisticsStore_,
         [this](int dailyPuzzle) { statisticsStore_.record(GameEnd::Abandoned, 0, dailyPuzzle); }, Qt::QueuedConnection);
 
+    // The player's choices hold from the first window on, whichever window comes first, and each change is kept.
+    preferences_.setSymbolsShown(storedSymbolsShown());
+    QObject::connect(&preferences_, &Preferences::symbolsShownChanged, &storeSymbolsShown);
     preferences_.setLanguage(storedLanguage());
     speak();
     QObject::connect(&preferences_, &Preferences::languageChanged, [this](const QString& language) {
@@ -139,10 +142,6 @@ void GameApplication::showStatistics()
 
 TTupfolino& GameApplication::Tupfolino()
 {
-    if (!board_) {
-        preferences_.setSymbolsShown(storedSymbolsShown());
-        QObject::connect(&preferences_, &Preferences::symbolsShownChanged, &storeSymbolsShown);
-    }
     return built(board_, game_, flow_, preferences_, services_.dialogs, *this);
 }
 
@@ -158,8 +157,6 @@ THilf& GameApplication::Hilf()
 
 Topt& GameApplication::opt()
 {
-    // The board reads the player's preferences, which the hint window shows too.
-    Tupfolino();
     return built(hint_, services_.dialogs, game_, flow_, preferences_);
 }
 

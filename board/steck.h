@@ -66,7 +66,7 @@ private:
     void showSymbols(bool shown);
     void showLanguage(const QString& language);
 
-    // The window's first showing: start sound, store access, first game, about window.
+    // The window's first showing: start sound, first game, about window.
     void FormShow();
     // Four seconds after start-up: ends the looping start sound.
     void Timer1Timer();
