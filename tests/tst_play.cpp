@@ -481,13 +481,7 @@ private slots:
             }
         }
         game.end();
-        const auto text = [](const Statistics& statistics) {
-            QStringList values;
-            for (const auto& [name, value] : storedValues(statistics))
-                values << name + u'=' + value;
-            return values.join(u' ');
-        };
-        QCOMPARE(text(StatisticsStore().read().figures), text(statisticsAfter(counted)));
+        QCOMPARE(sectionOf(StatisticsStore().read().figures), sectionOf(statisticsAfter(counted)));
     }
 };
 

@@ -43,14 +43,6 @@ QStringList storedSection(const TemporaryStore& store)
     return lines;
 }
 
-QStringList sectionOf(const Statistics& statistics)
-{
-    QStringList lines;
-    for (const auto& [name, value] : storedValues(statistics))
-        lines << name + u'=' + value;
-    return lines;
-}
-
 // The smallest rectangle holding every dark pixel of the area, as text leaves them.
 QRect inkIn(const QImage& image, const QRect& area)
 {
