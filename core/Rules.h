@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Colors.h"
+#include "Colour.h"
 
 #include <QString>
 
@@ -10,8 +11,6 @@
 // these functions, and paints the answers back.
 
 inline constexpr int RowCount = 9;
-inline constexpr int CodeLength = 4;
-inline constexpr int PaletteSize = 5;
 
 // The row counter's value once a game is over, won or lost.
 inline constexpr int GameOverRow = 100;
