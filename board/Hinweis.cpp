@@ -5,6 +5,7 @@
 #include "Forms.h"
 #include "GameFlow.h"
 #include "GameModel.h"
+#include "PaintColours.h"
 #include "Preferences.h"
 #include "Symbols.h"
 
@@ -33,10 +34,9 @@ Topt::Topt(Dialogs& dialogs, GameModel& game, GameFlow& flow, Preferences& prefe
             new TShape(TShape::Kind::Circle, QLatin1String(entry.name), QRect(entry.left, 96, entry.width, 42), this);
         circle->setTag(entry.position);
         circles_[std::size_t(entry.position - 1)] = circle;
-        circle->setAccessibleNaming(QAccessible::Button, [position = entry.position](TColor color) {
-            return tr("Hinweis Position %1: %2").arg(position).arg(colourName(color));
+        circle->setAccessibleNaming(QAccessible::Button, [this, position = entry.position] {
+            return tr("Hinweis Position %1: %2").arg(position).arg(colourName(game_.revealed(position)));
         });
-        circle->setSymbols(colourSymbol);
         connect(circle, &TShape::mouseUp, this,
                 [this](TShape* sender) { guarded(dialogs_, [=, this] { Shape1MouseUp(sender); }); });
         // Keys 1 to 4 name the code position, whatever the circle's place in the row.
@@ -46,7 +46,7 @@ Topt::Topt(Dialogs& dialogs, GameModel& game, GameFlow& flow, Preferences& prefe
 
     // What a hint revealed stays in its circle for the whole run, through new games.
     connect(&game_, &GameModel::positionRevealed, this,
-            [this](int position) { circles_[std::size_t(position - 1)]->setBrushColor(game_.revealed(position)); });
+            [this](int position) { showColour(*circles_[std::size_t(position - 1)], game_.revealed(position)); });
     showSymbols(preferences.symbolsShown());
     connect(&preferences, &Preferences::symbolsShownChanged, this, &Topt::showSymbols);
 

@@ -1,5 +1,6 @@
 #include "steck.h"
 
+#include "BoardLayout.h"
 #include "BoardPicture.h"
 #include "Controls.h"
 #include "Dialogs.h"
@@ -7,6 +8,7 @@
 #include "GameFlow.h"
 #include "GameModel.h"
 #include "Language.h"
+#include "PaintColours.h"
 #include "Preferences.h"
 #include "Symbols.h"
 #include "WindowOpener.h"
@@ -32,26 +34,6 @@
 namespace {
 
 constexpr int CircleCount = RowCount * CodeLength;
-
-// Guess circle n stands in row (n - 1) / 4 + 1 at position (n - 1) % 4 + 1; its box has the same number.
-int rowOfCircle(int n)
-{
-    return (n - 1) / CodeLength + 1;
-}
-
-int positionOfCircle(int n)
-{
-    return (n - 1) % CodeLength + 1;
-}
-
-// The verdict boxes stand in four columns, whatever their order within a row.
-constexpr int BoxColumnLefts[CodeLength] = {199, 223, 247, 271};
-
-int boxColumnLeft(int row, int column)
-{
-    // The fourth row's third box sits one pixel to the right of its column.
-    return BoxColumnLefts[column - 1] + (row == 4 && column == 3 ? 1 : 0);
-}
 
 // What a drag carries: "palette <number>" from a palette button, "circle <number>" from a guess circle.
 const QString ColourDragType = QStringLiteral("application/x-tupfolino-colour");
@@ -131,10 +113,9 @@ void TTupfolino::createBoard(QWidget& client)
         auto* circle = new TShape(TShape::Kind::Circle, name,
                                   QRect(64 + 32 * (position - 1), 40 + 32 * (row - 1), 25, 25), &client);
         circle->setTag(row);
-        circle->setAccessibleNaming(QAccessible::Button, [row, position](TColor color) {
-            return tr("Zeile %1, Kreis %2: %3").arg(row).arg(position).arg(colourName(color));
+        circle->setAccessibleNaming(QAccessible::Button, [this, row, position] {
+            return tr("Zeile %1, Kreis %2: %3").arg(row).arg(position).arg(colourName(game_.guess(row, position)));
         });
-        circle->setSymbols(colourSymbol);
         connect(circle, &TShape::mouseUp, this, [this](TShape* sender) { handle([=, this] { p9MouseUp(sender); }); });
         circle->setAcceptDrops(true);
         circle->installEventFilter(this);
@@ -146,10 +127,12 @@ void TTupfolino::createBoard(QWidget& client)
             auto* box = new TShape(TShape::Kind::Rectangle, QStringLiteral("Shape%1").arg(n),
                                    QRect(boxColumnLeft(row, column), 42 + 32 * (row - 1), 18, 17), &client);
             boxes_[std::size_t(n - 1)] = box;
-            box->setAccessibleNaming(QAccessible::StaticText, [row, column](TColor verdict) {
-                return tr("Zeile %1, Kasten %2: %3").arg(row).arg(column).arg(verdictName(verdict));
+            box->setAccessibleNaming(QAccessible::StaticText, [this, row, column, n] {
+                return tr("Zeile %1, Kasten %2: %3")
+                    .arg(row)
+                    .arg(column)
+                    .arg(verdictName(game_.verdict(row, positionOfCircle(n))));
             });
-            box->setSymbols(verdictSymbol);
         }
     }
     keepTranslated(*this, [this] {
@@ -182,8 +165,7 @@ void TTupfolino::createBoard(QWidget& client)
                                   QRect(80 + 32 * (k - 1), 8, 25, 25), &client);
         solutionCircles_[std::size_t(k - 1)] = circle;
         circle->setAccessibleNaming(QAccessible::Button,
-                                    [k](TColor color) { return tr("Lösung %1: %2").arg(k).arg(colourName(color)); });
-        circle->setSymbols(colourSymbol);
+                                    [this, k] { return tr("Lösung %1: %2").arg(k).arg(colourName(game_.note(k))); });
         connect(circle, &TShape::mouseUp, this, [this](TShape* sender) { handle([=, this] { L1MouseUp(sender); }); });
     }
     keepTranslated(*this, [this] {
@@ -194,32 +176,41 @@ void TTupfolino::createBoard(QWidget& client)
 
     const struct {
         const char* shape;
-        TColor color;
+        Verdict verdict;
         QPoint at;
         const char* label;
         const char* caption;
         QPoint labelAt;
     } legend[] = {
-        {"Shape37", clLime, {216, 1}, "Label2", QT_TR_NOOP("= richtiger Platz, richtige Farbe"), {232, -1}},
-        {"Shape38", clYellow, {216, 14}, "Label3", QT_TR_NOOP("= falscher Platz, richtige Farbe"), {232, 11}},
-        {"Shape39", clRed, {292, 37}, "Label4", QT_TR_NOOP("= ganz falsch"), {304, 32}},
+        {"Shape37",
+         Verdict::RightPlace,
+         {216, 1},
+         "Label2",
+         QT_TR_NOOP("= richtiger Platz, richtige Farbe"),
+         {232, -1}},
+        {"Shape38",
+         Verdict::WrongPlace,
+         {216, 14},
+         "Label3",
+         QT_TR_NOOP("= falscher Platz, richtige Farbe"),
+         {232, 11}},
+        {"Shape39", Verdict::WrongColour, {292, 37}, "Label4", QT_TR_NOOP("= ganz falsch"), {304, 32}},
     };
     for (const auto& entry : legend) {
         auto* dot = new TShape(TShape::Kind::Circle, QLatin1String(entry.shape), QRect(entry.at, QSize(9, 9)), &client);
-        dot->setBrushColor(entry.color);
-        dot->setAccessibleNaming(QAccessible::Graphic, verdictName);
-        dot->setSymbols(verdictSymbol);
+        showVerdict(*dot, entry.verdict);
+        dot->setAccessibleNaming(QAccessible::Graphic, [verdict = entry.verdict] { return verdictName(verdict); });
         auto* label = new TLabel(QLatin1String(entry.label), QString(), entry.labelAt, &client);
         keepTranslated(*this, [label, caption = entry.caption] { label->setCaption(tr(caption)); });
     }
 
     auto* palette = new QButtonGroup(this);
     const auto makePaletteButton = [&](const char* name, int left, int index) {
-        const TColor color = paletteColor(index);
+        const Colour colour = paletteColour(index);
         auto* button = new TSpeedButton(QLatin1String(name), QString(), QRect(left, 328, 23, 22), &client);
         setFontStyle(*button, 13, true);
-        setTextColor(*button, color);
-        button->setSymbol(colourSymbol(color), color);
+        setTextColor(*button, paintColour(colour));
+        button->setSymbol(colourSymbol(colour), paintColour(colour));
         button->installEventFilter(this);
         palette->addButton(button);
         connect(button, &QAbstractButton::clicked, this,
@@ -242,7 +233,7 @@ void TTupfolino::createBoard(QWidget& client)
             TSpeedButton* button = paletteButton(index);
             button->setText(captions[std::size_t(index - 1)]);
             button->setToolTip(tr("Hier kann man die aktive Farbe einstellen. Name Farbeimer."));
-            button->setAccessibleName(tr("Farbe %1").arg(colourName(paletteColor(index))));
+            button->setAccessibleName(tr("Farbe %1").arg(colourName(paletteColour(index))));
         }
         BitBtn1->setText(tr("OK"));
         BitBtn1->setToolTip(
@@ -437,7 +428,7 @@ void TTupfolino::startDrag(QWidget& source)
         static_cast<TSpeedButton&>(source).setDown(false);
     } else {
         const int n = numberOf(circles_, &source);
-        if (!game_.isActiveRow(rowOfCircle(n)) || game_.guess(rowOfCircle(n), positionOfCircle(n)) == clWhite)
+        if (!game_.isActiveRow(rowOfCircle(n)) || game_.guess(rowOfCircle(n), positionOfCircle(n)) == Colour::None)
             return;
         dragged = "circle " + QByteArray::number(n);
     }
@@ -490,7 +481,7 @@ int TTupfolino::rowCounter() const
     return game_.rowCounter();
 }
 
-TColor TTupfolino::solution(int position) const
+Colour TTupfolino::solution(int position) const
 {
     return game_.code(position);
 }
@@ -500,23 +491,23 @@ void TTupfolino::connectGame()
 {
     connect(&game_, &GameModel::newGameStarted, this, [this] {
         for (TShape* shape : circles_)
-            shape->setBrushColor(clWhite);
+            showColour(*shape, Colour::None);
         for (TShape* shape : solutionCircles_)
-            shape->setBrushColor(clWhite);
+            showColour(*shape, Colour::None);
         for (TShape* shape : boxes_)
-            shape->setBrushColor(clWhite);
+            showVerdict(*shape, Verdict::None);
         showRow();
     });
     connect(&game_, &GameModel::rowCounterChanged, this, &TTupfolino::showRow);
     connect(&game_, &GameModel::guessChanged, this, [this](int row, int position) {
-        circles_[std::size_t(firstCircleOfRow(row) + position - 2)]->setBrushColor(game_.guess(row, position));
+        showColour(*circles_[std::size_t(circleAt(row, position) - 1)], game_.guess(row, position));
     });
     connect(&game_, &GameModel::rowJudged, this, [this](int row) {
         for (int position = 1; position <= CodeLength; ++position)
-            boxes_[std::size_t(firstCircleOfRow(row) + position - 2)]->setBrushColor(game_.verdict(row, position));
+            showVerdict(*boxes_[std::size_t(circleAt(row, position) - 1)], game_.verdict(row, position));
     });
     connect(&game_, &GameModel::noteChanged, this,
-            [this](int position) { solutionCircles_[std::size_t(position - 1)]->setBrushColor(game_.note(position)); });
+            [this](int position) { showColour(*solutionCircles_[std::size_t(position - 1)], game_.note(position)); });
     // A result is there to share once the game is decided.
     const auto shareWhenDecided = [this] { ErgebnisKopieren1->setEnabled(!game_.isRunning()); };
     connect(&game_, &GameModel::newGameStarted, this, shareWhenDecided);

@@ -31,7 +31,7 @@ public:
     int tag() const;
     bool symbolsShown() const;
     int rowCounter() const;
-    TColor solution(int position) const;
+    Colour solution(int position) const;
 
 protected:
     void showEvent(QShowEvent* event) override;

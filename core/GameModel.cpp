@@ -8,7 +8,6 @@ GameModel::GameModel(RandomSource& random, QObject* parent)
     : QObject(parent)
     , random_(random)
 {
-    revealed_.fill(clWhite);
 }
 
 void GameModel::newGame()
@@ -31,11 +30,10 @@ void GameModel::newGame(int number, int puzzle)
     outcome_ = Outcome::Running;
     winningRow_ = 0;
     rowsChecked_ = 0;
-    for (Row& row : guesses_)
-        row.fill(clWhite);
-    for (Row& row : verdicts_)
-        row.fill(clWhite);
-    notes_.fill(clWhite);
+    guesses_ = {};
+    verdicts_ = {};
+    checked_ = {};
+    notes_ = {};
     emit newGameStarted();
 }
 
@@ -55,19 +53,19 @@ void GameModel::select(int paletteIndex)
     emit selectionChanged();
 }
 
-void GameModel::paint(int row, int position, TColor color)
+void GameModel::paint(int row, int position, Colour colour)
 {
     if (!isActiveRow(row) || !isPosition(position))
         return;
-    guesses_[row - 1][position - 1] = color;
+    guesses_[row - 1][position - 1] = colour;
     emit guessChanged(row, position);
 }
 
-void GameModel::setNote(int position, TColor color)
+void GameModel::setNote(int position, Colour colour)
 {
     if (!isPosition(position))
         return;
-    notes_[position - 1] = color;
+    notes_[position - 1] = colour;
     emit noteChanged(position);
 }
 
@@ -79,9 +77,10 @@ GameModel::Outcome GameModel::checkRow()
     const int row = row_;
     moveOn();
     verdicts_[row - 1] = judgeRow(guesses_[row - 1], code_);
+    checked_[row - 1] = true;
     ++rowsChecked_;
     emit rowJudged(row);
-    if (std::ranges::count(verdicts_[row - 1], clLime) == CodeLength) {
+    if (std::ranges::count(verdicts_[row - 1], Verdict::RightPlace) == CodeLength) {
         outcome_ = Outcome::Won;
         winningRow_ = row;
     } else if (row_ > RowCount) {
@@ -136,10 +135,9 @@ void GameModel::moveOn()
 SharedResult GameModel::result() const
 {
     SharedResult result {puzzle_, number_, outcome_ == Outcome::Won ? winningRow_ : 0, hintBought_, {}};
-    // A row skipped for a hint was never checked and keeps its white boxes.
-    for (const Row& verdicts : verdicts_) {
-        if (verdicts[0] != clWhite)
-            result.checkedRows << verdicts;
+    for (int row = 1; row <= RowCount; ++row) {
+        if (isChecked(row))
+            result.checkedRows << verdicts_[row - 1];
     }
     return result;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Colors.h"
 #include "GameNumbers.h"
 #include "Rules.h"
 
@@ -34,16 +33,20 @@ public:
     int winningRow() const { return winningRow_; }
 
     // Positions run from 1 to 4, rows from 1 to 9.
-    TColor code(int position) const { return code_[position - 1]; }
-    TColor guess(int row, int position) const { return guesses_[row - 1][position - 1]; }
-    // White until the row is checked.
-    TColor verdict(int row, int position) const { return verdicts_[row - 1][position - 1]; }
+    const Code& code() const { return code_; }
+    Colour code(int position) const { return code_[position - 1]; }
+    const Code& guess(int row) const { return guesses_[row - 1]; }
+    Colour guess(int row, int position) const { return guesses_[row - 1][position - 1]; }
+    // Verdict::None until the row is checked.
+    Verdict verdict(int row, int position) const { return verdicts_[row - 1][position - 1]; }
+    // A row skipped for a hint is never checked.
+    bool isChecked(int row) const { return checked_[row - 1]; }
     // The circles above the board, where the player notes a guess and the game shows its code at the end.
-    TColor note(int position) const { return notes_[position - 1]; }
-    // What a hint revealed of a position, white before; it stays for the whole run, through new games.
-    TColor revealed(int position) const { return revealed_[position - 1]; }
+    Colour note(int position) const { return notes_[position - 1]; }
+    // What a hint revealed of a position, None before; it stays for the whole run, through new games.
+    Colour revealed(int position) const { return revealed_[position - 1]; }
     // The palette colour the player paints with; it carries over from game to game.
-    TColor selectedColor() const { return paletteColor(selected_); }
+    Colour selectedColour() const { return paletteColour(selected_); }
     int selectedPaletteIndex() const { return selected_; }
 
     // The number of the game, whose code it makes; the daily puzzle's number, 0 for any other game.
@@ -60,14 +63,14 @@ public:
     void newGame(int number, int puzzle = 0);
     // Counts a game left running with a checked row as abandoned, as when the board closes.
     void abandon();
-    // Whether a circle of this row may be painted now.
-    bool isActiveRow(int row) const { return row >= 1 && row <= RowCount && row == rowCounter(); }
+    // Whether a circle of this row may be painted now: never once the game is decided, whatever became of its entry.
+    bool isActiveRow(int row) const { return isRunning() && row >= 1 && row <= RowCount && row == rowCounter(); }
     // Chooses the palette colour by its number, 1 red to 5 fuchsia; other numbers are refused.
     void select(int paletteIndex);
     // Paints a guess circle of the active row; other rows are refused.
-    void paint(int row, int position, TColor color);
+    void paint(int row, int position, Colour colour);
     // The circles above the board take any colour at any time.
-    void setNote(int position, TColor color);
+    void setNote(int position, Colour colour);
     // Judges the active row and moves on to the next, deciding the game when the row wins or was the last. A game
     // that is not running is left as it is.
     Outcome checkRow();
@@ -78,8 +81,9 @@ public:
     // A decided, won game whose entry into the list failed stays so until the next new game.
     void failEntry();
 
-    // A hint is for sale only while the active row is the seventh or eighth.
-    bool hintForSale() const { return rowCounter() >= FirstHintRow && rowCounter() <= LastHintRow; }
+    // A hint is for sale only while the active row is the seventh or eighth of a game still running: a won game whose
+    // entry failed keeps its counter, but has nothing left to sell.
+    bool hintForSale() const { return isRunning() && rowCounter() >= FirstHintRow && rowCounter() <= LastHintRow; }
     // Sells the code at a position for the active row, which is skipped: it is never checked and can no longer be
     // painted. Returns false, changing nothing, when no hint is for sale.
     bool buyHint(int position);
@@ -104,11 +108,12 @@ private:
     void moveOn();
 
     RandomSource& random_;
-    Row code_ {};
-    std::array<Row, RowCount> guesses_ {};
-    std::array<Row, RowCount> verdicts_ {};
-    Row notes_ {};
-    Row revealed_ {};
+    Code code_ {};
+    std::array<Code, RowCount> guesses_ {};
+    std::array<Verdicts, RowCount> verdicts_ {};
+    std::array<bool, RowCount> checked_ {};
+    Code notes_ {};
+    Code revealed_ {};
     int selected_ = 1;
     int number_ = 0;
     int puzzle_ = 0;

@@ -24,12 +24,12 @@ const QDate FirstDailyPuzzle(2026, 1, 1);
 
 } // namespace
 
-Row codeOfGame(int number)
+Code codeOfGame(int number)
 {
     int index = int(splitMix64(std::uint64_t(number) ^ GameSalt) % CodeCount);
-    Row code;
-    for (TColor& color : code) {
-        color = paletteColor(index % PaletteSize + 1);
+    Code code;
+    for (Colour& colour : code) {
+        colour = paletteColour(index % PaletteSize + 1);
         index /= PaletteSize;
     }
     return code;
@@ -68,11 +68,11 @@ QString shareText(const SharedResult& result)
                 .arg(RowCount);
     if (result.hintBought)
         text += QCoreApplication::translate("SharedResult", " – mit Hinweis");
-    for (const Row& verdicts : result.checkedRows) {
+    for (const Verdicts& verdicts : result.checkedRows) {
         text += u'\n';
-        for (const auto& [verdict, square] :
-             {std::pair {clLime, QStringLiteral("🟩")}, std::pair {clYellow, QStringLiteral("🟨")},
-              std::pair {clRed, QStringLiteral("🟥")}})
+        for (const auto& [verdict, square] : {std::pair {Verdict::RightPlace, QStringLiteral("🟩")},
+                                              std::pair {Verdict::WrongPlace, QStringLiteral("🟨")},
+                                              std::pair {Verdict::WrongColour, QStringLiteral("🟥")}})
             text += square.repeated(std::ranges::count(verdicts, verdict));
     }
     return text;

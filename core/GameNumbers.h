@@ -15,7 +15,7 @@ inline constexpr int LastGameNumber = 999999;
 
 // The code of game `number`: SplitMix64 of the number mixed with a fixed salt, taken modulo the 625 codes, whose
 // base-5 digits from the lowest up are the palette numbers (0 red to 4 fuchsia) of positions 1 to 4.
-Row codeOfGame(int number);
+Code codeOfGame(int number);
 
 // What the player typed as a game number: digits, with spaces around them allowed, from 1 to 999999.
 std::optional<int> parseGameNumber(const QString& text);
@@ -35,6 +35,6 @@ struct SharedResult {
     // 0 for a lost game.
     int winningRow = 0;
     bool hintBought = false;
-    QList<Row> checkedRows;
+    QList<Verdicts> checkedRows;
 };
 QString shareText(const SharedResult& result);

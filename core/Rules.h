@@ -1,14 +1,10 @@
 #pragma once
 
-#include "Colors.h"
 #include "Colour.h"
 
 #include <QString>
 
-#include <array>
-
-// The game's rules that need no widget. The board window reads colours from its controls, asks
-// these functions, and paints the answers back.
+// The game's rules that need no widget: the game model asks them, and the windows draw the answers.
 
 inline constexpr int RowCount = 9;
 
@@ -20,20 +16,9 @@ inline constexpr int LastHintRow = 8;
 // The window's tag after a win, the one state that admits an entry into the high-score list.
 inline constexpr int WinMarker = 300;
 
-using Row = std::array<TColor, CodeLength>;
-
-// Guess circle n stands in row (n - 1) / 4 + 1, so row r holds the circles from this one to its fourth after it.
-int firstCircleOfRow(int row);
-
-// Palette colours are numbered 1 to 5: red, blue, yellow, lime, fuchsia.
-TColor paletteColor(int index);
-
-// The verdict for each circle of a guess, position by position: clLime for the right colour in
-// the right place, clYellow for a colour the code holds elsewhere, clRed otherwise.
-Row judgeRow(const Row& guess, const Row& code);
-
-// The verdict boxes of a row stand in a fixed shuffled order, so a player learns how many
-// verdicts of each kind a row earned but not which circle earned which.
-int boxInColumn(int row, int column);
+// The verdict for each circle of a guess, position by position: the right place for the right colour in the right
+// place, the wrong place for a colour the code holds elsewhere, the wrong colour otherwise. A circle not painted yet
+// matches nothing, since no code holds Colour::None.
+Verdicts judgeRow(const Code& guess, const Code& code);
 
 QString rowCaption(int rowCounter);

@@ -2,59 +2,61 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <array>
 
 namespace {
 
 struct Meaning {
-    TColor color;
-    const char* colourName;
-    Symbol colourSymbol;
-    const char* verdictName;
-    Symbol verdictSymbol;
+    const char* name;
+    Symbol symbol;
 };
 
-// Every pair of symbols differs in shape, so none relies on the colour it stands on. Blue and fuchsia are never
-// verdicts.
-constexpr std::array<Meaning, 6> Meanings {{
-    {clWhite, QT_TRANSLATE_NOOP("Symbols", "leer"), Symbol::None, QT_TRANSLATE_NOOP("Symbols", "leer"), Symbol::None},
-    {clRed, QT_TRANSLATE_NOOP("Symbols", "rot"), Symbol::Triangle, QT_TRANSLATE_NOOP("Symbols", "ganz falsch"),
-     Symbol::Cross},
-    {clBlue, QT_TRANSLATE_NOOP("Symbols", "blau"), Symbol::Square, nullptr, Symbol::None},
-    {clYellow, QT_TRANSLATE_NOOP("Symbols", "gelb"), Symbol::Diamond,
-     QT_TRANSLATE_NOOP("Symbols", "falscher Platz, richtige Farbe"), Symbol::Ring},
-    {clLime, QT_TRANSLATE_NOOP("Symbols", "grün"), Symbol::Plus,
-     QT_TRANSLATE_NOOP("Symbols", "richtiger Platz, richtige Farbe"), Symbol::Dot},
-    {clFuchsia, QT_TRANSLATE_NOOP("Symbols", "lila"), Symbol::Bar, nullptr, Symbol::None},
+// Every pair of symbols differs in shape, so none relies on the colour it stands on. Both tables follow their enum's
+// order.
+constexpr std::array<Meaning, PaletteSize + 1> Colours {{
+    {QT_TRANSLATE_NOOP("Symbols", "leer"), Symbol::None},
+    {QT_TRANSLATE_NOOP("Symbols", "rot"), Symbol::Triangle},
+    {QT_TRANSLATE_NOOP("Symbols", "blau"), Symbol::Square},
+    {QT_TRANSLATE_NOOP("Symbols", "gelb"), Symbol::Diamond},
+    {QT_TRANSLATE_NOOP("Symbols", "grün"), Symbol::Plus},
+    {QT_TRANSLATE_NOOP("Symbols", "lila"), Symbol::Bar},
 }};
 
-const Meaning& meaningOf(TColor color)
+constexpr std::array<Meaning, 4> Verdicts {{
+    {QT_TRANSLATE_NOOP("Symbols", "leer"), Symbol::None},
+    {QT_TRANSLATE_NOOP("Symbols", "richtiger Platz, richtige Farbe"), Symbol::Dot},
+    {QT_TRANSLATE_NOOP("Symbols", "falscher Platz, richtige Farbe"), Symbol::Ring},
+    {QT_TRANSLATE_NOOP("Symbols", "ganz falsch"), Symbol::Cross},
+}};
+
+const Meaning& meaningOf(Colour colour)
 {
-    const auto found = std::ranges::find(Meanings, color, &Meaning::color);
-    // Only the game's own colours are ever painted; anything else reads as empty.
-    return found == Meanings.end() ? Meanings.front() : *found;
+    return Colours[static_cast<std::size_t>(colour)];
+}
+
+const Meaning& meaningOf(Verdict verdict)
+{
+    return Verdicts[static_cast<std::size_t>(verdict)];
 }
 
 } // namespace
 
-QString colourName(TColor color)
+QString colourName(Colour colour)
 {
-    return QCoreApplication::translate("Symbols", meaningOf(color).colourName);
+    return QCoreApplication::translate("Symbols", meaningOf(colour).name);
 }
 
-QString verdictName(TColor verdict)
+QString verdictName(Verdict verdict)
 {
-    const char* name = meaningOf(verdict).verdictName;
-    return name ? QCoreApplication::translate("Symbols", name) : QString();
+    return QCoreApplication::translate("Symbols", meaningOf(verdict).name);
 }
 
-Symbol colourSymbol(TColor color)
+Symbol colourSymbol(Colour colour)
 {
-    return meaningOf(color).colourSymbol;
+    return meaningOf(colour).symbol;
 }
 
-Symbol verdictSymbol(TColor verdict)
+Symbol verdictSymbol(Verdict verdict)
 {
-    return meaningOf(verdict).verdictSymbol;
+    return meaningOf(verdict).symbol;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Colors.h"
+#include "Colour.h"
 
 #include <QString>
 
@@ -10,9 +10,9 @@
 enum class Symbol { None, Triangle, Square, Diamond, Plus, Bar, Dot, Ring, Cross };
 
 // "leer" for an empty circle, otherwise the colour as a player would say it, in the player's language.
-QString colourName(TColor color);
+QString colourName(Colour colour);
 // What a verdict box says, in the legend's words; "leer" before its row is checked.
-QString verdictName(TColor verdict);
+QString verdictName(Verdict verdict);
 
-Symbol colourSymbol(TColor color);
-Symbol verdictSymbol(TColor verdict);
+Symbol colourSymbol(Colour colour);
+Symbol verdictSymbol(Verdict verdict);

@@ -1,16 +1,14 @@
 #include "BoardPicture.h"
 
+#include "PaintColours.h"
 #include "QtColor.h"
 
 #include <QPainter>
-
-#include <array>
 
 namespace {
 
 constexpr int rowCount = 5;
 constexpr int columnCount = 4;
-constexpr std::array<TColor, 5> paletteColors {clRed, clBlue, clYellow, clLime, clFuchsia};
 const QColor boardGround(0xC0, 0xC0, 0xC0);
 const QColor dotRim(0x60, 0x60, 0x60);
 
@@ -27,7 +25,7 @@ void paintBoardPicture(QPainter& painter, QSize size)
     for (int row = 0; row < rowCount; ++row) {
         for (int column = 0; column < columnCount; ++column) {
             // Each row starts one colour further on, so every colour shows and no column repeats one.
-            painter.setBrush(toQColor(paletteColors[std::size_t(row + column) % paletteColors.size()]));
+            painter.setBrush(toQColor(paintColour(paletteColour((row + column) % PaletteSize + 1))));
             QRectF dot(0, 0, diameter, diameter);
             dot.moveCenter(QPointF((column + 0.5) * cellWidth, (row + 0.5) * cellHeight));
             painter.drawEllipse(dot);

@@ -99,7 +99,7 @@ void GameFlow::paint(int row, int position)
                              .arg(game_.rowCounter()));
         return;
     }
-    paintWithSound(row, position, game_.selectedColor());
+    paintWithSound(row, position, game_.selectedColour());
 }
 
 void GameFlow::copyGuess(int row, int fromPosition, int toPosition)
@@ -109,15 +109,15 @@ void GameFlow::copyGuess(int row, int fromPosition, int toPosition)
 }
 
 // The click sounds before the colour changes, and the board waits for it.
-void GameFlow::paintWithSound(int row, int position, TColor color)
+void GameFlow::paintWithSound(int row, int position, Colour colour)
 {
     sound_.play(QStringLiteral("2.wav"), SoundPlayer::Mode::Synchronous);
-    game_.paint(row, position, color);
+    game_.paint(row, position, colour);
 }
 
 void GameFlow::note(int position)
 {
-    game_.setNote(position, game_.selectedColor());
+    game_.setNote(position, game_.selectedColour());
 }
 
 void GameFlow::checkRow()

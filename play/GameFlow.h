@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Colors.h"
+#include "Colour.h"
 
 #include <QCoreApplication>
 
@@ -55,7 +55,7 @@ public:
 private:
     void start(int number, int puzzle);
     void announceNewGame();
-    void paintWithSound(int row, int position, TColor color);
+    void paintWithSound(int row, int position, Colour colour);
 
     GameModel& game_;
     Dialogs& dialogs_;

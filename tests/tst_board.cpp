@@ -2,9 +2,11 @@
 
 #include "Hilfe.h"
 #include "Info.h"
+#include "PaintColours.h"
 #include "SoundPlayer.h"
 
 #include <QMenuBar>
+#include <QSet>
 #include <QTimer>
 #include <QWindow>
 
@@ -60,7 +62,7 @@ private slots:
                                QStringLiteral("modal: Infof")}));
         QCOMPARE(captionWhileAboutOpen, QStringLiteral("Aktuelle Zeile: 1"));
         QVERIFY(!boardOnScreenWhileAboutOpen);
-        QCOMPARE(game.code(), (Row {clFuchsia, clLime, clYellow, clBlue}));
+        QCOMPARE(game.code(), (Code {Colour::Fuchsia, Colour::Lime, Colour::Yellow, Colour::Blue}));
         QVERIFY(!app.Infof().isVisible() && !app.Hilf().isVisible() && !app.opt().isVisible()
                 && !app.Form1().isVisible());
     }
@@ -132,7 +134,7 @@ private slots:
         QCOMPARE(game.counter(), 1);
         QCOMPARE(game.caption(), QStringLiteral("Aktuelle Zeile: 1"));
         QCOMPARE(game.board().tag(), 0);
-        QCOMPARE(game.code(), (Row {clBlue, clBlue, clFuchsia, clRed}));
+        QCOMPARE(game.code(), (Code {Colour::Blue, Colour::Blue, Colour::Fuchsia, Colour::Red}));
         QCOMPARE(game.random.randomizeCalls, 3);
     }
 
@@ -142,22 +144,22 @@ private slots:
         Game game;
         game.start({1, 2, 3, 4});
         GameModel& model = game.app().game();
-        const QList<TColor> guess {clBlue, clRed, clYellow, clFuchsia};
+        const QList<Colour> guess {Colour::Blue, Colour::Red, Colour::Yellow, Colour::Fuchsia};
         for (int position = 1; position <= CodeLength; ++position)
             model.paint(1, position, guess[position - 1]);
         model.checkRow();
-        model.setNote(2, clLime);
+        model.setNote(2, Colour::Lime);
 
         for (int row = 1; row <= RowCount; ++row) {
             for (int position = 1; position <= CodeLength; ++position) {
-                const int n = firstCircleOfRow(row) + position - 1;
-                QCOMPARE(game.color(QStringLiteral("p%1").arg(n)), model.guess(row, position));
-                QCOMPARE(game.color(QStringLiteral("Shape%1").arg(n)), model.verdict(row, position));
+                const int n = circleAt(row, position);
+                QCOMPARE(game.color(QStringLiteral("p%1").arg(n)), paintColour(model.guess(row, position)));
+                QCOMPARE(game.color(QStringLiteral("Shape%1").arg(n)), paintColour(model.verdict(row, position)));
             }
         }
         for (int position = 1; position <= CodeLength; ++position)
-            QCOMPARE(game.color(QStringLiteral("L%1").arg(position)), model.note(position));
-        QCOMPARE(game.boxes(1), (Row {clYellow, clYellow, clLime, clRed}));
+            QCOMPARE(game.color(QStringLiteral("L%1").arg(position)), paintColour(model.note(position)));
+        QCOMPARE(game.boxes(1), (Game::Paints {clYellow, clYellow, clLime, clRed}));
         QCOMPARE(game.caption(), QStringLiteral("Aktuelle Zeile: 2"));
     }
 
@@ -165,14 +167,14 @@ private slots:
     {
         Game game;
         game.start();
-        QSet<TColor> seen[CodeLength];
+        QSet<Colour> seen[CodeLength];
         for (int round = 0; round < 200; ++round) {
             game.menu("ns");
             for (int k = 1; k <= CodeLength; ++k)
-                seen[k - 1] << game.board().solution(k);
+                seen[k - 1] << game.app().game().code(k);
         }
         for (const auto& colors : seen)
-            QCOMPARE(colors, (QSet<TColor> {clRed, clBlue, clYellow, clLime, clFuchsia}));
+            QCOMPARE(colors, (QSet<Colour> {Colour::Red, Colour::Blue, Colour::Yellow, Colour::Lime, Colour::Fuchsia}));
     }
 
     void selectedColorFollowsThePalette_data()
@@ -211,6 +213,35 @@ private slots:
         QTest::mouseClick(&game.find<TSpeedButton>(QStringLiteral("Fuchsia")), Qt::RightButton);
         QVERIFY(game.find<TSpeedButton>(QStringLiteral("blue")).down());
         QVERIFY(!game.find<TSpeedButton>(QStringLiteral("Fuchsia")).down());
+    }
+
+    // Each row's four columns must hold exactly the boxes of that row's four circles, or a verdict
+    // would land in another row or not show at all.
+    void everyRowsColumnsHoldItsOwnFourBoxes()
+    {
+        QSet<int> allBoxes;
+        for (int row = 1; row <= RowCount; ++row) {
+            QSet<int> boxes;
+            for (int column = 1; column <= CodeLength; ++column)
+                boxes << boxInColumn(row, column);
+            QSet<int> circles;
+            for (int n = firstCircleOfRow(row); n < firstCircleOfRow(row + 1); ++n)
+                circles << n;
+            QCOMPARE(boxes, circles);
+            allBoxes += boxes;
+        }
+        QCOMPARE(allBoxes.size(), RowCount * CodeLength);
+    }
+
+    // Within a row the boxes stand shuffled, so a player cannot tell which circle earned which verdict.
+    void noRowShowsItsBoxesInCircleOrder()
+    {
+        for (int row = 1; row <= RowCount; ++row) {
+            QList<int> boxes;
+            for (int column = 1; column <= CodeLength; ++column)
+                boxes << boxInColumn(row, column);
+            QVERIFY2(!std::ranges::is_sorted(boxes), qPrintable(QStringLiteral("row %1").arg(row)));
+        }
     }
 
     void layoutPlacesTheBoard_data()

@@ -159,6 +159,37 @@ private slots:
         QCOMPARE(flow.game.entryFailed(), !error.isEmpty());
     }
 
+    // A won game whose entry failed keeps the counter its check gave it, in the hint rows here; yet nothing may be
+    // sold, painted or checked once the game is decided, or the shared result would claim a hint the win never had.
+    void nothingHappensOnceTheGameIsDecided_data()
+    {
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<QStringList>("journal");
+        QTest::newRow("a hint") << QStringLiteral("h2") << QStringList {OutOfRange};
+        QTest::newRow("a paint") << QStringLiteral("1111") << QStringList(CodeLength, refusal(7));
+        QTest::newRow("a check") << QStringLiteral("ok") << QStringList {GameOver};
+    }
+
+    void nothingHappensOnceTheGameIsDecided()
+    {
+        QFETCH(QString, move);
+        QFETCH(QStringList, journal);
+        Flow flow;
+        flow.store.writeList({QStringLiteral("Anna}x")});
+        QVERIFY_THROWS_EXCEPTION(GameError, flow.play(wrongMovesUntil(6) + QStringLiteral("1234 ok")));
+        QVERIFY(flow.game.entryFailed());
+        QCOMPARE(flow.game.rowCounter(), 7);
+        const QString shared = shareText(flow.game.result());
+        flow.journal.clear();
+        flow.play(move);
+        QCOMPARE(flow.journal, journal);
+        QCOMPARE(flow.game.rowCounter(), 7);
+        QVERIFY(!flow.game.hintBought());
+        QCOMPARE(flow.game.guess(7), Code {});
+        QCOMPARE(shareText(flow.game.result()), shared);
+        QVERIFY(!shared.contains(QStringLiteral("Hinweis")));
+    }
+
     void firstGameIsSilentEveryLaterOneAnnounced()
     {
         Flow flow;
@@ -205,7 +236,7 @@ private slots:
         // A new game by number leaves the running one as "Neues Spiel" does.
         QCOMPARE(abandoned.size(), game ? 1 : 0);
         QCOMPARE(flow.game.rowCounter(), game ? 1 : 2);
-        QCOMPARE(flow.game.guess(2, 1), game ? clWhite : clRed);
+        QCOMPARE(flow.game.guess(2, 1), game ? Colour::None : Colour::Red);
     }
 
     // Two players on the same day get the same puzzle, whatever they played before.
@@ -256,8 +287,8 @@ private slots:
         flow.flow.copyGuess(2, 1, 4);
         flow.flow.copyGuess(1, 1, 2);
         QCOMPARE(flow.journal, QStringList {Click});
-        QCOMPARE(flow.game.guess(2, 4), clBlue);
-        QCOMPARE(flow.game.guess(1, 2), clFuchsia);
+        QCOMPARE(flow.game.guess(2, 4), Colour::Blue);
+        QCOMPARE(flow.game.guess(1, 2), Colour::Fuchsia);
     }
 };
 

@@ -29,12 +29,12 @@ struct Played {
     {
         const int row = game.rowCounter();
         for (int position = 1; position <= CodeLength; ++position)
-            game.paint(row, position, paletteColor(guess[position - 1]));
+            game.paint(row, position, paletteColour(guess[position - 1]));
         return game.checkRow();
     }
 };
 
-Row verdictsOf(const GameModel& game, int row)
+Verdicts verdictsOf(const GameModel& game, int row)
 {
     return {game.verdict(row, 1), game.verdict(row, 2), game.verdict(row, 3), game.verdict(row, 4)};
 }
@@ -51,7 +51,7 @@ QStringList stateOf(const GameModel& game)
     const auto colours = [](auto colourAt) {
         QStringList row;
         for (int position = 1; position <= CodeLength; ++position)
-            row << QString::number(colourAt(position), 16);
+            row << QString::number(int(colourAt(position)));
         return row.join(u' ');
     };
     for (int row = 1; row <= RowCount; ++row) {
@@ -73,29 +73,38 @@ private slots:
     void play_data()
     {
         QTest::addColumn<QList<QList<int>>>("guesses");
-        QTest::addColumn<Row>("lastVerdicts");
+        QTest::addColumn<Verdicts>("lastVerdicts");
         QTest::addColumn<Outcome>("outcome");
         QTest::addColumn<int>("counter");
 
         const QList<int> fuchsia {5, 5, 5, 5};
-        QTest::newRow("won at once") << QList<QList<int>> {{1, 2, 3, 4}} << Row {clLime, clLime, clLime, clLime}
+        QTest::newRow("won at once") << QList<QList<int>> {{1, 2, 3, 4}}
+                                     << Verdicts {Verdict::RightPlace, Verdict::RightPlace, Verdict::RightPlace,
+                                                  Verdict::RightPlace}
                                      << Outcome::Won << 2;
         QTest::newRow("all in the wrong place")
-            << QList<QList<int>> {{2, 1, 4, 3}} << Row {clYellow, clYellow, clYellow, clYellow} << Outcome::Running
-            << 2;
+            << QList<QList<int>> {{2, 1, 4, 3}}
+            << Verdicts {Verdict::WrongPlace, Verdict::WrongPlace, Verdict::WrongPlace, Verdict::WrongPlace}
+            << Outcome::Running << 2;
         QTest::newRow("one right, the rest wrong")
-            << QList<QList<int>> {{1, 5, 5, 5}} << Row {clLime, clRed, clRed, clRed} << Outcome::Running << 2;
-        QTest::newRow("won in the ninth row") << QList<QList<int>>(8, fuchsia) + QList<QList<int>> {{1, 2, 3, 4}}
-                                              << Row {clLime, clLime, clLime, clLime} << Outcome::Won << 10;
+            << QList<QList<int>> {{1, 5, 5, 5}}
+            << Verdicts {Verdict::RightPlace, Verdict::WrongColour, Verdict::WrongColour, Verdict::WrongColour}
+            << Outcome::Running << 2;
+        QTest::newRow("won in the ninth row")
+            << QList<QList<int>>(8, fuchsia) + QList<QList<int>> {{1, 2, 3, 4}}
+            << Verdicts {Verdict::RightPlace, Verdict::RightPlace, Verdict::RightPlace, Verdict::RightPlace}
+            << Outcome::Won << 10;
         QTest::newRow("lost after the ninth row")
-            << QList<QList<int>>(9, fuchsia) << Row {clRed, clRed, clRed, clRed} << Outcome::Lost << 10;
+            << QList<QList<int>>(9, fuchsia)
+            << Verdicts {Verdict::WrongColour, Verdict::WrongColour, Verdict::WrongColour, Verdict::WrongColour}
+            << Outcome::Lost << 10;
     }
 
     // The rules with no widget at all: what the board once read back from its circles' colours.
     void play()
     {
         QFETCH(QList<QList<int>>, guesses);
-        QFETCH(Row, lastVerdicts);
+        QFETCH(Verdicts, lastVerdicts);
         QFETCH(Outcome, outcome);
         QFETCH(int, counter);
 
@@ -131,7 +140,7 @@ private slots:
         const auto check = [](GameModel& game) { game.checkRow(); };
         const auto hint = [](int position) { return [position](GameModel& game) { game.buyHint(position); }; };
         const auto paint = [](int row, int position) {
-            return [row, position](GameModel& game) { game.paint(row, position, clBlue); };
+            return [row, position](GameModel& game) { game.paint(row, position, Colour::Blue); };
         };
         QTest::newRow("check after a win") << QStringLiteral("1234") << Operation(check) << 1;
         QTest::newRow("check after a loss") << lost << Operation(check) << 1;
@@ -158,8 +167,8 @@ private slots:
             << QStringLiteral("1234 close") << Operation(&GameModel::failEntry) << 1;
         QTest::newRow("palette colour 0") << QString() << Operation([](GameModel& game) { game.select(0); }) << 0;
         QTest::newRow("palette colour 6") << QString() << Operation([](GameModel& game) { game.select(6); }) << 0;
-        QTest::newRow("note position 5") << QString() << Operation([](GameModel& game) { game.setNote(5, clBlue); })
-                                         << 0;
+        QTest::newRow("note position 5") << QString()
+                                         << Operation([](GameModel& game) { game.setNote(5, Colour::Blue); }) << 0;
     }
 
     void forbiddenOperationsChangeNothing()
@@ -181,7 +190,7 @@ private slots:
                 game.failEntry();
             } else if (move != u"unstarted") {
                 for (int position = 1; position <= CodeLength; ++position)
-                    game.paint(game.rowCounter(), position, paletteColor(move.at(position - 1).digitValue()));
+                    game.paint(game.rowCounter(), position, paletteColour(move.at(position - 1).digitValue()));
                 game.checkRow();
             }
         }
@@ -198,10 +207,10 @@ private slots:
     {
         Played played({1, 2, 3, 4});
         QSignalSpy painted(&played.game, &GameModel::guessChanged);
-        played.game.paint(2, 1, clRed);
-        QCOMPARE(played.game.guess(2, 1), clWhite);
-        played.game.paint(1, 3, clBlue);
-        QCOMPARE(played.game.guess(1, 3), clBlue);
+        played.game.paint(2, 1, Colour::Red);
+        QCOMPARE(played.game.guess(2, 1), Colour::None);
+        played.game.paint(1, 3, Colour::Blue);
+        QCOMPARE(played.game.guess(1, 3), Colour::Blue);
         QCOMPARE(painted.size(), 1);
     }
 
@@ -214,17 +223,18 @@ private slots:
             played.check({5, 5, 5, 5});
         QVERIFY(played.game.hintForSale());
         QVERIFY(played.game.buyHint(3));
-        QCOMPARE(played.game.revealed(3), clYellow);
+        QCOMPARE(played.game.revealed(3), Colour::Yellow);
         QCOMPARE(played.game.rowCounter(), LastHintRow);
-        QCOMPARE(verdictsOf(played.game, FirstHintRow), (Row {clWhite, clWhite, clWhite, clWhite}));
+        QCOMPARE(verdictsOf(played.game, FirstHintRow),
+                 (Verdicts {Verdict::None, Verdict::None, Verdict::None, Verdict::None}));
         QVERIFY(played.game.buyHint(3));
         QVERIFY(!played.game.hintForSale());
 
         // What a hint revealed outlives the game.
         played.random.queueCode({5, 5, 5, 5});
         played.game.newGame();
-        QCOMPARE(played.game.revealed(3), clYellow);
-        QCOMPARE(played.game.code(3), clFuchsia);
+        QCOMPARE(played.game.revealed(3), Colour::Yellow);
+        QCOMPARE(played.game.code(3), Colour::Fuchsia);
     }
 
     void abandonedOnlyWhenRunningWithACheckedRow_data()

@@ -14,26 +14,26 @@ private slots:
     void codesOfGamesNeverChange_data()
     {
         QTest::addColumn<int>("number");
-        QTest::addColumn<Row>("code");
-        QTest::newRow("1") << 1 << Row {clRed, clFuchsia, clYellow, clLime};
-        QTest::newRow("2") << 2 << Row {clLime, clRed, clBlue, clRed};
-        QTest::newRow("625") << 625 << Row {clFuchsia, clBlue, clYellow, clYellow};
-        QTest::newRow("48213") << 48213 << Row {clBlue, clBlue, clBlue, clFuchsia};
-        QTest::newRow("500000") << 500000 << Row {clRed, clLime, clYellow, clFuchsia};
-        QTest::newRow("999999") << 999999 << Row {clRed, clLime, clBlue, clYellow};
+        QTest::addColumn<Code>("code");
+        QTest::newRow("1") << 1 << Code {Colour::Red, Colour::Fuchsia, Colour::Yellow, Colour::Lime};
+        QTest::newRow("2") << 2 << Code {Colour::Lime, Colour::Red, Colour::Blue, Colour::Red};
+        QTest::newRow("625") << 625 << Code {Colour::Fuchsia, Colour::Blue, Colour::Yellow, Colour::Yellow};
+        QTest::newRow("48213") << 48213 << Code {Colour::Blue, Colour::Blue, Colour::Blue, Colour::Fuchsia};
+        QTest::newRow("500000") << 500000 << Code {Colour::Red, Colour::Lime, Colour::Yellow, Colour::Fuchsia};
+        QTest::newRow("999999") << 999999 << Code {Colour::Red, Colour::Lime, Colour::Blue, Colour::Yellow};
     }
 
     void codesOfGamesNeverChange()
     {
         QFETCH(int, number);
-        QFETCH(Row, code);
+        QFETCH(Code, code);
         QCOMPARE(codeOfGame(number), code);
     }
 
     // Every one of the 625 codes is some game's, and none is much likelier than another.
     void codesAreSpreadEvenly()
     {
-        std::map<Row, int> games;
+        std::map<Code, int> games;
         for (int number = FirstGameNumber; number <= LastGameNumber; ++number)
             ++games[codeOfGame(number)];
         QCOMPARE(games.size(), std::size_t(625));
@@ -108,14 +108,15 @@ private slots:
     {
         QTest::addColumn<SharedResult>("result");
         QTest::addColumn<QString>("text");
-        const Row twoRight {clRed, clLime, clYellow, clLime};
-        const Row won {clLime, clLime, clLime, clLime};
-        const Row allWrong {clRed, clRed, clRed, clRed};
+        constexpr Verdict P = Verdict::RightPlace, M = Verdict::WrongPlace, X = Verdict::WrongColour;
+        const Verdicts twoRight {X, P, M, P};
+        const Verdicts won {P, P, P, P};
+        const Verdicts allWrong {X, X, X, X};
         QTest::newRow("a won daily puzzle")
             << SharedResult {349, 4711, 3, false, {allWrong, twoRight, won}}
             << QStringLiteral(
                    "Tupfolino Tagesrätsel 349 – 3/9\n🟥🟥🟥🟥\n🟩🟩🟨🟥\n🟩🟩🟩🟩");
-        QTest::newRow("a lost game") << SharedResult {0, 48213, 0, false, QList<Row>(9, twoRight)}
+        QTest::newRow("a lost game") << SharedResult {0, 48213, 0, false, QList<Verdicts>(9, twoRight)}
                                      << QStringLiteral("Tupfolino Spiel 48213 – X/9")
                 + QStringLiteral("\n🟩🟩🟨🟥").repeated(9);
         QTest::newRow("won with a hint")

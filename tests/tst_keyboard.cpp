@@ -19,21 +19,21 @@ private slots:
         QTest::addColumn<int>("playUntil");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<int>("row");
-        QTest::addColumn<Row>("colours");
+        QTest::addColumn<Game::Paints>("colours");
         QTest::addColumn<QString>("cursor");
         QTest::addColumn<QStringList>("journal");
 
-        const Row white {clWhite, clWhite, clWhite, clWhite};
+        const Game::Paints white {clWhite, clWhite, clWhite, clWhite};
         QTest::newRow("a digit paints and moves on")
-            << 1 << "3" << 1 << Row {clYellow, clWhite, clWhite, clWhite} << "P2" << QStringList {Click};
+            << 1 << "3" << 1 << Game::Paints {clYellow, clWhite, clWhite, clWhite} << "P2" << QStringList {Click};
         QTest::newRow("digits fill the row, the cursor stays on the fourth")
-            << 1 << "1 2 3 4 5" << 1 << Row {clRed, clBlue, clYellow, clFuchsia} << "P4"
+            << 1 << "1 2 3 4 5" << 1 << Game::Paints {clRed, clBlue, clYellow, clFuchsia} << "P4"
             << QStringList {Click, Click, Click, Click, Click};
         QTest::newRow("arrows move, Space paints with the chosen colour")
-            << 1 << "2 Right Right Space" << 1 << Row {clBlue, clWhite, clWhite, clBlue} << "P4"
+            << 1 << "2 Right Right Space" << 1 << Game::Paints {clBlue, clWhite, clWhite, clBlue} << "P4"
             << QStringList {Click, Click};
         QTest::newRow("Left stops at the first circle")
-            << 4 << "Right Left Left Left 4" << 4 << Row {clLime, clWhite, clWhite, clWhite} << "p14"
+            << 4 << "Right Left Left Left 4" << 4 << Game::Paints {clLime, clWhite, clWhite, clWhite} << "p14"
             << QStringList {Click};
         QTest::newRow("Enter checks, the cursor goes to the next row")
             << 2 << "1 2 3 5 Return" << 3 << white << "p9"
@@ -48,7 +48,7 @@ private slots:
             << 3 << "Right F2" << 1 << white << "P1"
             << QStringList {QStringLiteral("message: OK. Ich bin bereit. Du bist dran!")};
         QTest::newRow("a finished game refuses as a click does")
-            << 10 << "1" << 9 << Row {clFuchsia, clFuchsia, clFuchsia, clFuchsia} << "p33"
+            << 10 << "1" << 9 << Game::Paints {clFuchsia, clFuchsia, clFuchsia, clFuchsia} << "p33"
             << QStringList {QStringLiteral("message: Halt,halt! Die aktulle Zeile ist: 100 Die Zeilennummern stehen "
                                            "links neben den Kreisen!")};
     }
@@ -58,7 +58,7 @@ private slots:
         QFETCH(int, playUntil);
         QFETCH(QString, keys);
         QFETCH(int, row);
-        QFETCH(Row, colours);
+        QFETCH(Game::Paints, colours);
         QFETCH(QString, cursor);
         QFETCH(QStringList, journal);
 

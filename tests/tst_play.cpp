@@ -15,9 +15,9 @@ using namespace Journal;
 const QList<const char*> Wrong {"Fuchsia", "Fuchsia", "Fuchsia", "Fuchsia"};
 const QList<const char*> Right {"red", "blue", "Yellow", "Green"};
 
-Row solutionCircles(Game& game)
+Game::Paints solutionCircles(Game& game)
 {
-    Row colors;
+    Game::Paints colors;
     for (int k = 0; k < CodeLength; ++k)
         colors[k] = game.color(QStringLiteral("L%1").arg(k + 1));
     return colors;
@@ -40,7 +40,7 @@ QList<const char*> codeButtons(Game& game)
     QList<const char*> buttons;
     for (int position = 1; position <= CodeLength; ++position) {
         for (int index = 1; index <= PaletteSize; ++index) {
-            if (paletteColor(index) == game.app().game().code(position))
+            if (paletteColour(index) == game.app().game().code(position))
                 buttons << names[index - 1];
         }
     }
@@ -125,10 +125,10 @@ private slots:
         game.start();
         checkRow(game, 3, {"blue", "red", "Green", "Yellow"});
         QCOMPARE(game.journal, (QStringList {checkQuestion(3), GoOn}));
-        QCOMPARE(game.boxes(3), (Row {clYellow, clYellow, clYellow, clYellow}));
+        QCOMPARE(game.boxes(3), (Game::Paints {clYellow, clYellow, clYellow, clYellow}));
         QCOMPARE(game.counter(), 4);
         QCOMPARE(game.caption(), QStringLiteral("Aktuelle Zeile: 4"));
-        QCOMPARE(solutionCircles(game), (Row {clWhite, clWhite, clWhite, clWhite}));
+        QCOMPARE(solutionCircles(game), (Game::Paints {clWhite, clWhite, clWhite, clWhite}));
         game.select("red");
         game.click(QStringLiteral("p13"));
         QCOMPARE(game.color(QStringLiteral("p13")), clRed);
@@ -149,7 +149,7 @@ private slots:
         game.start();
         game.paintRow(1, {"red", "Yellow"});
         game.check();
-        QCOMPARE(game.boxes(1), (Row {clLime, clYellow, clRed, clRed}));
+        QCOMPARE(game.boxes(1), (Game::Paints {clLime, clYellow, clRed, clRed}));
     }
 
     void answeringNoChangesNothing()
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(game.journal, QStringList {checkQuestion(1)});
         QCOMPARE(game.counter(), 1);
         QCOMPARE(game.caption(), QStringLiteral("Aktuelle Zeile: 1"));
-        QCOMPARE(game.boxes(1), (Row {clWhite, clWhite, clWhite, clWhite}));
+        QCOMPARE(game.boxes(1), (Game::Paints {clWhite, clWhite, clWhite, clWhite}));
     }
 
     // Only No stops the check: the question's close box goes on as Yes does.
@@ -191,8 +191,8 @@ private slots:
         checkRow(game, row, Right, {Dialogs::Answer::Yes, Dialogs::Answer::No});
         QCOMPARE(game.journal,
                  (QStringList {checkQuestion(row), QStringLiteral("sound async: 1.wav"), Won, EntryQuestion}));
-        QCOMPARE(game.boxes(row), (Row {clLime, clLime, clLime, clLime}));
-        QCOMPARE(solutionCircles(game), (Row {clRed, clBlue, clYellow, clLime}));
+        QCOMPARE(game.boxes(row), (Game::Paints {clLime, clLime, clLime, clLime}));
+        QCOMPARE(solutionCircles(game), (Game::Paints {clRed, clBlue, clYellow, clLime}));
         QCOMPARE(game.board().tag(), 300);
         QCOMPARE(game.counter(), 100);
         QCOMPARE(game.caption(), QStringLiteral("Aktuelle Zeile: %1").arg(row + 1));
@@ -235,7 +235,7 @@ private slots:
 #endif
         QCOMPARE(game.counter(), 3);
         QCOMPARE(game.board().tag(), 300);
-        QCOMPARE(solutionCircles(game), (Row {clRed, clBlue, clYellow, clLime}));
+        QCOMPARE(solutionCircles(game), (Game::Paints {clRed, clBlue, clYellow, clLime}));
         game.journal.clear();
         game.check();
         QCOMPARE(game.journal, QStringList {GameOver});
@@ -247,8 +247,8 @@ private slots:
         game.start();
         checkRow(game, 9, {"blue", "red", "Yellow", "Green"});
         QCOMPARE(game.journal, (QStringList {checkQuestion(9), Lost, QStringLiteral("sound sync: 3.wav")}));
-        QCOMPARE(game.boxes(9), (Row {clYellow, clYellow, clLime, clLime}));
-        QCOMPARE(solutionCircles(game), (Row {clRed, clBlue, clYellow, clLime}));
+        QCOMPARE(game.boxes(9), (Game::Paints {clYellow, clYellow, clLime, clLime}));
+        QCOMPARE(solutionCircles(game), (Game::Paints {clRed, clBlue, clYellow, clLime}));
         QCOMPARE(game.counter(), 100);
         QCOMPARE(game.caption(), QStringLiteral("Aktuelle Zeile: 10"));
         QCOMPARE(game.board().tag(), 0);
@@ -269,7 +269,7 @@ private slots:
         game.start();
         checkRow(game, won ? 1 : 9, won ? Right : Wrong, {Dialogs::Answer::Yes, Dialogs::Answer::No});
         const QString captionAtEnd = game.caption();
-        const Row solutionAtEnd = solutionCircles(game);
+        const Game::Paints solutionAtEnd = solutionCircles(game);
         game.journal.clear();
         game.check();
         QCOMPARE(game.journal, QStringList {GameOver});
@@ -377,25 +377,26 @@ private slots:
         QTest::addColumn<QString>("dragged");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QStringList>("journal");
-        QTest::addColumn<Row>("firstRow");
+        QTest::addColumn<Game::Paints>("firstRow");
         QTest::addColumn<TColor>("selected");
 
         const QString click = QStringLiteral("sound sync: 2.wav");
         // The first circle of row 1 holds blue before each drop, and red is the chosen colour.
         QTest::newRow("palette to the active row")
             << QStringLiteral("palette 4") << QStringLiteral("p3") << QStringList {click}
-            << Row {clBlue, clWhite, clLime, clWhite} << clLime;
+            << Game::Paints {clBlue, clWhite, clLime, clWhite} << clLime;
         QTest::newRow("palette to another row")
             << QStringLiteral("palette 4") << QStringLiteral("p5") << QStringList {refusal(1)}
-            << Row {clBlue, clWhite, clWhite, clWhite} << clLime;
+            << Game::Paints {clBlue, clWhite, clWhite, clWhite} << clLime;
         QTest::newRow("circle to circle") << QStringLiteral("circle 1") << QStringLiteral("p4") << QStringList {click}
-                                          << Row {clBlue, clWhite, clWhite, clBlue} << clRed;
+                                          << Game::Paints {clBlue, clWhite, clWhite, clBlue} << clRed;
         QTest::newRow("circle to another row") << QStringLiteral("circle 1") << QStringLiteral("p6") << QStringList()
-                                               << Row {clBlue, clWhite, clWhite, clWhite} << clRed;
+                                               << Game::Paints {clBlue, clWhite, clWhite, clWhite} << clRed;
         QTest::newRow("drop on a box") << QStringLiteral("palette 4") << QStringLiteral("Shape2") << QStringList()
-                                       << Row {clBlue, clWhite, clWhite, clWhite} << clRed;
-        QTest::newRow("drop on a solution circle") << QStringLiteral("circle 1") << QStringLiteral("L2")
-                                                   << QStringList() << Row {clBlue, clWhite, clWhite, clWhite} << clRed;
+                                       << Game::Paints {clBlue, clWhite, clWhite, clWhite} << clRed;
+        QTest::newRow("drop on a solution circle")
+            << QStringLiteral("circle 1") << QStringLiteral("L2") << QStringList()
+            << Game::Paints {clBlue, clWhite, clWhite, clWhite} << clRed;
     }
 
     // A drop is a click on the palette button and then on the circle, with the same sound and refusal.
@@ -404,7 +405,7 @@ private slots:
         QFETCH(QString, dragged);
         QFETCH(QString, target);
         QFETCH(QStringList, journal);
-        QFETCH(Row, firstRow);
+        QFETCH(Game::Paints, firstRow);
         QFETCH(TColor, selected);
 
         Game game;

@@ -68,14 +68,20 @@ TShape::TShape(Kind kind, const QString& name, const QRect& bounds, QWidget* par
 
 void TShape::setBrushColor(TColor color)
 {
-    if (color == brushColor_)
+    setFace(color, symbol_);
+}
+
+void TShape::setFace(TColor fill, Symbol symbol)
+{
+    if (fill == brushColor_ && symbol == symbol_)
         return;
-    brushColor_ = color;
+    brushColor_ = fill;
+    symbol_ = symbol;
     updateAccessibleName();
     update();
 }
 
-void TShape::setAccessibleNaming(QAccessible::Role role, std::function<QString(TColor)> naming)
+void TShape::setAccessibleNaming(QAccessible::Role role, std::function<QString()> naming)
 {
     accessibleRole_ = role;
     naming_ = std::move(naming);
@@ -86,16 +92,10 @@ void TShape::updateAccessibleName()
 {
     if (!naming_)
         return;
-    setAccessibleName(naming_(brushColor_));
+    setAccessibleName(naming_());
     // A screen reader hears of a changed name only when it is told.
     QAccessibleEvent changed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
-}
-
-void TShape::setSymbols(Symbol (*symbolFor)(TColor))
-{
-    symbolFor_ = symbolFor;
-    update();
 }
 
 void TShape::setSymbolsShown(bool shown)
@@ -126,11 +126,11 @@ void TShape::paintEvent(QPaintEvent*)
         bounds.moveCenter(QRectF(rect()).adjusted(0, 0, -1, -1).center());
         painter.drawEllipse(bounds);
     }
-    if (symbolsShown_ && symbolFor_) {
+    if (symbolsShown_ && symbol_ != Symbol::None) {
         const qreal side = kind_ == Kind::Rectangle ? 0.6 * qMin(width(), height()) : 0.45 * bounds.width();
         QRectF box(0, 0, side, side);
         box.moveCenter(bounds.center());
-        drawSymbol(painter, symbolFor_(brushColor_), box, inkFor(brushColor_), Qt::NoPen);
+        drawSymbol(painter, symbol_, box, inkFor(brushColor_), Qt::NoPen);
     }
     if (cursorShown_) {
         // The style's focus frame shows only after Tab, so the cursor draws a frame of its own.

@@ -26,15 +26,16 @@ public:
 
     TColor brushColor() const { return brushColor_; }
     void setBrushColor(TColor color);
+    // The fill and the symbol that tells what the shape shows apart from the others, drawn on it while symbols are
+    // shown.
+    void setFace(TColor fill, Symbol symbol);
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
-    // A screen reader hears the shape as this role, named by `naming` from its fill colour, now and
-    // after every change; the tooltip is its description.
+    // A screen reader hears the shape as this role, named by `naming`, now, after every change of its fill or
+    // symbol and in every language; the tooltip is its description.
     QAccessible::Role accessibleRole() const { return accessibleRole_; }
-    void setAccessibleNaming(QAccessible::Role role, std::function<QString(TColor)> naming);
-    // The symbols that tell the shape's fill colours apart, drawn on it while shown.
-    void setSymbols(Symbol (*symbolFor)(TColor));
+    void setAccessibleNaming(QAccessible::Role role, std::function<QString()> naming);
     void setSymbolsShown(bool shown);
     // The keyboard cursor's mark, a focus frame, for a player who plays with keys.
     void setCursorShown(bool shown);
@@ -56,8 +57,8 @@ private:
     TColor brushColor_ = clWhite;
     int tag_ = 0;
     QAccessible::Role accessibleRole_ = QAccessible::Graphic;
-    std::function<QString(TColor)> naming_;
-    Symbol (*symbolFor_)(TColor) = nullptr;
+    std::function<QString()> naming_;
+    Symbol symbol_ = Symbol::None;
     bool symbolsShown_ = false;
     bool cursorShown_ = false;
 };

@@ -17,8 +17,8 @@ public:
     // The number of the first game whose code is the given palette numbers, 1 red to 5 fuchsia.
     static int gameWithCode(const QList<int>& code)
     {
-        Row wanted;
-        std::ranges::transform(code, wanted.begin(), paletteColor);
+        Code wanted;
+        std::ranges::transform(code, wanted.begin(), paletteColour);
         int number = FirstGameNumber;
         while (codeOfGame(number) != wanted)
             ++number;
