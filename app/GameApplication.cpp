@@ -10,6 +10,7 @@
 #include "Statistik.h"
 #include "steck.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 #include <functional>
@@ -71,7 +72,12 @@ GameApplication::GameApplication(const GameServices& services)
     : services_(services)
     , game_(services.random)
     , flow_(game_, services.dialogs, services.sound, highScores_, services.clock)
+    , commands_(game_, flow_, preferences_, *this, services.dialogs)
 {
+    startSoundTimer_.setInterval(4000);
+    QObject::connect(&startSoundTimer_, &QTimer::timeout,
+                     [this] { guarded(services_.dialogs, [this] { Timer1Timer(); }); });
+
     // Each game counts once, when it is decided or left running with a checked row. The count is written from the
     // event loop, after the model's signal: the write may wait for another game's lock, and the store delivers a
     // count still on its way when the program ends.
@@ -103,6 +109,30 @@ void GameApplication::speak()
 {
     translation_ = std::make_unique<Translation>(gameLanguage(preferences_.language()));
     translation_->install();
+    commands_.retranslate();
+}
+
+void GameApplication::FormShow()
+{
+    flow_.startUp();
+    showAbout();
+}
+
+void GameApplication::Timer1Timer()
+{
+    flow_.endStartSound();
+    startSoundTimer_.stop();
+}
+
+void GameApplication::quit()
+{
+    Tupfolino().close();
+}
+
+void GameApplication::boardClosed()
+{
+    flow_.leave();
+    QCoreApplication::quit();
 }
 
 void GameApplication::start(int gameNumber)
@@ -142,7 +172,13 @@ void GameApplication::showStatistics()
 
 TTupfolino& GameApplication::Tupfolino()
 {
-    return built(board_, game_, flow_, preferences_, services_.dialogs, *this);
+    if (!board_) {
+        board_ = std::make_unique<TTupfolino>(game_, flow_, commands_, preferences_, services_.dialogs);
+        QObject::connect(board_.get(), &TTupfolino::shownByProgram, [this] { FormShow(); });
+        QObject::connect(board_.get(), &TTupfolino::closed, [this] { boardClosed(); });
+        startSoundTimer_.start();
+    }
+    return *board_;
 }
 
 TInfof& GameApplication::Infof()

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "GameCommands.h"
 #include "GameFlow.h"
 #include "GameModel.h"
 #include "HighScoreList.h"
 #include "Preferences.h"
 #include "StatisticsStore.h"
 #include "WindowOpener.h"
+
+#include <QTimer>
 
 #include <memory>
 
@@ -53,9 +56,11 @@ public:
     void showHint() override;
     void showHighScores() override;
     void showStatistics() override;
+    void quit() override;
 
     GameModel& game() { return game_; }
     GameFlow& flow() { return flow_; }
+    GameCommands& commands() { return commands_; }
 
     TTupfolino& Tupfolino();
     TInfof& Infof();
@@ -63,16 +68,26 @@ public:
     Topt& opt();
     TForm1& Form1();
     TStatistik& Statistik();
+    // Ends the start sound four seconds after the board was built.
+    QTimer& Timer1() { return startSoundTimer_; }
 
 private:
     // The chosen language, or the system's; every window built or open hears of the change.
     void speak();
+    // The board's first showing: the start sound, the first game and the about window, modal.
+    void FormShow();
+    // Four seconds after the board was built: the looping start sound ends.
+    void Timer1Timer();
+    // The board went: a game left running with a checked row counts as abandoned, and the program ends.
+    void boardClosed();
 
     GameServices services_;
     GameModel game_;
     HighScoreList highScores_;
     Preferences preferences_;
     GameFlow flow_;
+    GameCommands commands_;
+    QTimer startSoundTimer_;
     // Counts each game the model decides or abandons; what it could not write yet goes in when it goes.
     StatisticsStore statisticsStore_;
     std::unique_ptr<Translation> translation_;

@@ -5,18 +5,16 @@
 #include "Controls.h"
 #include "Dialogs.h"
 #include "Forms.h"
+#include "GameCommands.h"
 #include "GameFlow.h"
 #include "GameModel.h"
-#include "Language.h"
 #include "PaintColours.h"
 #include "Preferences.h"
 #include "Symbols.h"
-#include "WindowOpener.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QDrag>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -26,7 +24,6 @@
 #include <QProxyStyle>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -70,29 +67,22 @@ public:
 
 } // namespace
 
-TTupfolino::TTupfolino(GameModel& game, GameFlow& flow, Preferences& preferences, Dialogs& dialogs,
-                       WindowOpener& windows)
+TTupfolino::TTupfolino(GameModel& game, GameFlow& flow, GameCommands& commands, Preferences& preferences,
+                       Dialogs& dialogs)
     : game_(game)
     , flow_(flow)
     , preferences_(preferences)
     , dialogs_(dialogs)
-    , windows_(windows)
 {
     setUpForm(*this, QStringLiteral("Tupfolino"), QStringLiteral("Tupfolino"));
     setWindowIcon(QIcon(boardPicture(QSize(32, 32))));
     auto* client = new QWidget(this);
     setCentralWidget(client);
     createBoard(*client);
-    createMenu();
-    createKeys();
+    createMenu(commands);
+    createKeys(commands);
     connectGame();
     placeOnScreen(*this, QPoint(173, 30), QSize(378, 358));
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(4000);
-    connect(Timer1, &QTimer::timeout, this, [this] { handle([this] { Timer1Timer(); }); });
-    Timer1->start();
 }
 
 TTupfolino::~TTupfolino() = default;
@@ -245,86 +235,29 @@ void TTupfolino::createBoard(QWidget& client)
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, BitBtn1, &QPushButton::click);
 }
 
-void TTupfolino::createMenu()
+// The menus hold the game's commands; their access keys show only while the player holds Alt.
+void TTupfolino::createMenu(GameCommands& commands)
 {
-    const auto addItem = [this](QMenu* menu, const char* name, void (TTupfolino::*handler)()) {
-        QAction* action = menu->addAction(QString());
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this,
-                [this, handler] { handle([this, handler] { (this->*handler)(); }); });
-        return action;
-    };
     auto* accessKeys = new AccessKeysOnDemand;
     accessKeys->setParent(this);
     menuBar()->setStyle(accessKeys);
-    QMenu* game = menuBar()->addMenu(QString());
-    QAction* ns = addItem(game, "ns", &TTupfolino::nsClick);
-    QAction* SpielNummer1 = addItem(game, "SpielNummer1", &TTupfolino::SpielNummer1Click);
-    QAction* Tagesraetsel1 = addItem(game, "Tagesraetsel1", &TTupfolino::Tagesraetsel1Click);
-    ErgebnisKopieren1 = addItem(game, "ErgebnisKopieren1", &TTupfolino::ErgebnisKopieren1Click);
-    game->addSeparator();
-    QAction* Beenden1 = addItem(game, "Beenden1", &TTupfolino::Beenden1Click);
-    QMenu* extras = menuBar()->addMenu(QString());
-    QAction* Hinweis1 = addItem(extras, "Hinweis1", &TTupfolino::Hinweis1Click);
-    QAction* Highscors1 = addItem(extras, "Highscors1", &TTupfolino::Highscors1Click);
-    Farbsymbole1 = addItem(extras, "Farbsymbole1", &TTupfolino::Farbsymbole1Click);
-    Farbsymbole1->setCheckable(true);
-    QAction* Statistik1 = addItem(extras, "Statistik1", &TTupfolino::Statistik1Click);
-    QMenu* language = createLanguageMenu(*extras);
-    QMenu* help = menuBar()->addMenu(QString());
-    QAction* Hilfe2 = addItem(help, "Hilfe2", &TTupfolino::Hilfe2Click);
-    QAction* Info1 = addItem(help, "Info1", &TTupfolino::Info1Click);
-    keepTranslated(*this, [=, this] {
-        game->setTitle(tr("&Spiel"));
-        ns->setText(tr("Neues Spiel"));
-        SpielNummer1->setText(tr("Spiel Nummer …"));
-        Tagesraetsel1->setText(tr("Tagesrätsel"));
-        ErgebnisKopieren1->setText(tr("Ergebnis kopieren"));
-        Beenden1->setText(tr("Beenden"));
-        extras->setTitle(tr("&Extras"));
-        Hinweis1->setText(tr("Hinweis"));
-        Highscors1->setText(tr("Highscors"));
-        Farbsymbole1->setText(tr("Farbsymbole"));
-        Statistik1->setText(tr("Statistik"));
-        language->setTitle(tr("Sprache"));
-        help->setTitle(tr("?"));
-        Hilfe2->setText(tr("Hilfe"));
-        Info1->setText(tr("Info"));
-    });
-}
-
-// Each language by its own name, so that a player who cannot read the current one still finds theirs.
-QMenu* TTupfolino::createLanguageMenu(QMenu& extras)
-{
-    QMenu* menu = extras.addMenu(QString());
-    menu->menuAction()->setObjectName(QStringLiteral("Sprache1"));
-    Sprache = new QActionGroup(menu);
-    for (const QString& language : QStringList {QString()} + shippedLanguages()) {
-        QAction* item = menu->addAction(language.isEmpty() ? QString() : languageName(language));
-        item->setObjectName(QStringLiteral("Sprache_") + (language.isEmpty() ? QStringLiteral("System") : language));
-        item->setCheckable(true);
-        item->setData(language);
-        Sprache->addAction(item);
+    for (const auto which : {GameCommands::Menu::Game, GameCommands::Menu::Extras, GameCommands::Menu::Help}) {
+        QMenu* menu = menuBar()->addMenu(QString());
+        for (QAction* action : commands.actions(which)) {
+            if (!action)
+                menu->addSeparator();
+            else
+                menu->addAction(action);
+        }
+        keepTranslated(*this, [menu, which, &commands] { menu->setTitle(commands.title(which)); });
     }
-    connect(Sprache, &QActionGroup::triggered, this,
-            [this](QAction* sender) { handle([=, this] { SpracheClick(sender); }); });
-    connect(&preferences_, &Preferences::languageChanged, this, &TTupfolino::showLanguage);
-    showLanguage(preferences_.language());
-    QAction* system = Sprache->actions().constFirst();
-    keepTranslated(*this, [system] { system->setText(tr("Wie das System")); });
-    return menu;
-}
-
-// A stored language the game does not have is the system's.
-void TTupfolino::showLanguage(const QString& language)
-{
-    const QList<QAction*> items = Sprache->actions();
-    const auto chosen = std::ranges::find(items, QVariant(language), &QAction::data);
-    (chosen == items.cend() ? items.constFirst() : *chosen)->setChecked(true);
+    auto* languages = new QMenu(this);
+    languages->addActions(commands.languages()->actions());
+    commands.languageMenu()->setMenu(languages);
 }
 
 // Keys are added on top of the mouse: the menus show no shortcuts, so they look as they always have.
-void TTupfolino::createKeys()
+void TTupfolino::createKeys(GameCommands& commands)
 {
     const auto addKey = [this](const QKeySequence& key, auto&& action) {
         connect(new QShortcut(key, this), &QShortcut::activated, this, [this, action] { handle(action); });
@@ -335,9 +268,8 @@ void TTupfolino::createKeys()
     addKey(Qt::Key_Space, [this] { paintByKey(0); });
     addKey(Qt::Key_Left, [this] { moveCursor(-1); });
     addKey(Qt::Key_Right, [this] { moveCursor(1); });
-    addKey(Qt::Key_F2, [this] { nsClick(); });
-    addKey(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Beenden1Click(); });
-    addKey(Qt::Key_F1, [this] { Hilfe2Click(); });
+    for (const auto& [key, action] : commands.keys())
+        connect(new QShortcut(key, this), &QShortcut::activated, action, &QAction::trigger);
 }
 
 void TTupfolino::useKeyboard()
@@ -367,8 +299,8 @@ void TTupfolino::moveCursor(int step)
 
 void TTupfolino::cursorToActiveRow()
 {
-    if (rowCounter() >= 1 && rowCounter() <= RowCount)
-        placeCursor(firstCircleOfRow(rowCounter()));
+    if (game_.rowCounter() >= 1 && game_.rowCounter() <= RowCount)
+        placeCursor(firstCircleOfRow(game_.rowCounter()));
 }
 
 // A key paints as a click does, refusals included; a painted circle hands the cursor on to the next.
@@ -457,33 +389,12 @@ void TTupfolino::dropColour(TShape& target, const QByteArray& dragged)
     }
 }
 
-bool TTupfolino::symbolsShown() const
-{
-    return preferences_.symbolsShown();
-}
-
 void TTupfolino::showSymbols(bool shown)
 {
-    Farbsymbole1->setChecked(shown);
     for (TShape* shape : findChildren<TShape*>())
         shape->setSymbolsShown(shown);
     for (int index = 1; index <= PaletteSize; ++index)
         paletteButton(index)->setSymbolShown(shown);
-}
-
-int TTupfolino::tag() const
-{
-    return game_.outcome() == GameModel::Outcome::Won ? WinMarker : 0;
-}
-
-int TTupfolino::rowCounter() const
-{
-    return game_.rowCounter();
-}
-
-Colour TTupfolino::solution(int position) const
-{
-    return game_.code(position);
 }
 
 // The board draws what the game says has changed, and nothing else.
@@ -508,11 +419,6 @@ void TTupfolino::connectGame()
     });
     connect(&game_, &GameModel::noteChanged, this,
             [this](int position) { showColour(*solutionCircles_[std::size_t(position - 1)], game_.note(position)); });
-    // A result is there to share once the game is decided.
-    const auto shareWhenDecided = [this] { ErgebnisKopieren1->setEnabled(!game_.isRunning()); };
-    connect(&game_, &GameModel::newGameStarted, this, shareWhenDecided);
-    connect(&game_, &GameModel::decided, this, shareWhenDecided);
-    shareWhenDecided();
     connect(&game_, &GameModel::selectionChanged, this,
             [this] { paletteButton(game_.selectedPaletteIndex())->setChecked(true); });
     connect(&preferences_, &Preferences::symbolsShownChanged, this, &TTupfolino::showSymbols);
@@ -541,86 +447,13 @@ void TTupfolino::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     // Restoring from the taskbar shows the window again, but start-up happens once.
     if (!event->spontaneous())
-        handle([this] { FormShow(); });
+        handle([this] { emit shownByProgram(); });
 }
 
 void TTupfolino::closeEvent(QCloseEvent* event)
 {
     QMainWindow::closeEvent(event);
-    flow_.leave();
-    QCoreApplication::quit();
-}
-
-void TTupfolino::FormShow()
-{
-    flow_.startUp();
-    windows_.showAbout();
-}
-
-void TTupfolino::Timer1Timer()
-{
-    flow_.endStartSound();
-    Timer1->stop();
-}
-
-void TTupfolino::nsClick()
-{
-    flow_.newGame();
-}
-
-void TTupfolino::SpielNummer1Click()
-{
-    flow_.chooseGame();
-}
-
-void TTupfolino::Tagesraetsel1Click()
-{
-    flow_.dailyPuzzle();
-}
-
-void TTupfolino::ErgebnisKopieren1Click()
-{
-    flow_.copyResult();
-}
-
-void TTupfolino::Beenden1Click()
-{
-    close();
-}
-
-void TTupfolino::Hinweis1Click()
-{
-    windows_.showHint();
-}
-
-void TTupfolino::Highscors1Click()
-{
-    windows_.showHighScores();
-}
-
-void TTupfolino::Hilfe2Click()
-{
-    windows_.showHelp();
-}
-
-void TTupfolino::Info1Click()
-{
-    windows_.showAbout();
-}
-
-void TTupfolino::Farbsymbole1Click()
-{
-    preferences_.setSymbolsShown(Farbsymbole1->isChecked());
-}
-
-void TTupfolino::Statistik1Click()
-{
-    windows_.showStatistics();
-}
-
-void TTupfolino::SpracheClick(QAction* sender)
-{
-    preferences_.setLanguage(sender->data().toString());
+    emit closed();
 }
 
 void TTupfolino::p9MouseUp(TShape* sender)

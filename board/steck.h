@@ -7,31 +7,30 @@
 #include <array>
 
 class Dialogs;
+class GameCommands;
 class GameFlow;
 class GameModel;
 class Preferences;
-class QActionGroup;
-class QMenu;
-class QTimer;
 class TBitBtn;
 class TLabel;
 class TShape;
 class TSpeedButton;
-class WindowOpener;
 
-// The game board. It builds its controls, turns the player's clicks, keys and drops into the game flow's intents,
-// and draws the game circle by circle and box by box as the game says they change.
+// The game board, a view: it builds its controls at their places, puts the game's commands into its menus and keys,
+// turns the player's clicks, keys and drops into the game flow's intents, and draws the game circle by circle and box
+// by box as the game says they change.
 class TTupfolino : public QMainWindow {
     Q_OBJECT
 public:
-    TTupfolino(GameModel& game, GameFlow& flow, Preferences& preferences, Dialogs& dialogs, WindowOpener& windows);
+    TTupfolino(GameModel& game, GameFlow& flow, GameCommands& commands, Preferences& preferences, Dialogs& dialogs);
     ~TTupfolino() override;
 
-    // The win marker as the game's design knows it: WinMarker after a win, 0 otherwise.
-    int tag() const;
-    bool symbolsShown() const;
-    int rowCounter() const;
-    Colour solution(int position) const;
+signals:
+    // The program showed the window, as it does at start-up; a window the player restores from the taskbar is not
+    // shown by the program.
+    void shownByProgram();
+    // Closing the board ends the program.
+    void closed();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -41,9 +40,8 @@ protected:
 
 private:
     void createBoard(QWidget& client);
-    void createMenu();
-    QMenu* createLanguageMenu(QMenu& extras);
-    void createKeys();
+    void createMenu(GameCommands& commands);
+    void createKeys(GameCommands& commands);
     template <class Handler>
     void handle(Handler&& handler);
 
@@ -64,36 +62,7 @@ private:
     void startDrag(QWidget& source);
     void dropColour(TShape& target, const QByteArray& dragged);
     void showSymbols(bool shown);
-    void showLanguage(const QString& language);
 
-    // The window's first showing: start sound, first game, about window.
-    void FormShow();
-    // Four seconds after start-up: ends the looping start sound.
-    void Timer1Timer();
-    // "Neues Spiel", and the first game at start-up: clears the board and draws a code.
-    void nsClick();
-    // "Spiel Nummer …": starts the game of the number the player names.
-    void SpielNummer1Click();
-    // "Tagesrätsel": starts today's puzzle.
-    void Tagesraetsel1Click();
-    // "Ergebnis kopieren": puts a decided game's result on the clipboard.
-    void ErgebnisKopieren1Click();
-    // "Beenden": closes the board, which ends the program.
-    void Beenden1Click();
-    // "Hinweis": shows the hint window.
-    void Hinweis1Click();
-    // "Highscors": shows the high-score list.
-    void Highscors1Click();
-    // "Hilfe": shows the rules.
-    void Hilfe2Click();
-    // "Info": shows the about window.
-    void Info1Click();
-    // "Farbsymbole": switches the colour symbols on or off and remembers the choice.
-    void Farbsymbole1Click();
-    // "Statistik": shows the figures of all games.
-    void Statistik1Click();
-    // An item of "Sprache": the language to speak, or the system's; remembered.
-    void SpracheClick(QAction* sender);
     // A guess circle released, by any mouse button: paints it if its row is the active one.
     void p9MouseUp(TShape* sender);
     // A solution circle released: paints it, whatever the row.
@@ -105,7 +74,6 @@ private:
     GameFlow& flow_;
     Preferences& preferences_;
     Dialogs& dialogs_;
-    WindowOpener& windows_;
     int cursor_ = 1;
     bool keyboardUsed_ = false;
     // Where the left button went down on a palette button or a guess circle, for a drag that may follow.
@@ -123,8 +91,4 @@ private:
     TSpeedButton* Green;
     TSpeedButton* Fuchsia;
     TBitBtn* BitBtn1;
-    QAction* Farbsymbole1;
-    QAction* ErgebnisKopieren1;
-    QActionGroup* Sprache;
-    QTimer* Timer1;
 };

@@ -53,6 +53,8 @@ public:
     int gameNumber() const { return number_; }
     int dailyPuzzle() const { return puzzle_; }
     bool hintBought() const { return hintBought_; }
+    // A game has a result to share once it is decided.
+    bool hasResultToShare() const { return !isRunning(); }
     // What a decided game shares without telling its code.
     SharedResult result() const;
 

@@ -76,7 +76,7 @@ void GameFlow::announceNewGame()
 
 void GameFlow::copyResult()
 {
-    if (game_.isRunning())
+    if (!game_.hasResultToShare())
         return;
     QGuiApplication::clipboard()->setText(shareText(game_.result()));
     dialogs_.message(tr("Ergebnis kopiert."));

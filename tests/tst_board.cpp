@@ -98,7 +98,7 @@ private slots:
     {
         Game game;
         game.start();
-        auto& timer = game.find<QTimer>(QStringLiteral("Timer1"));
+        QTimer& timer = game.app().Timer1();
         QCOMPARE(timer.interval(), 4000);
         QVERIFY(timer.isActive());
         timer.setInterval(5);
@@ -133,7 +133,7 @@ private slots:
             QCOMPARE(game.color(QStringLiteral("L%1").arg(k)), clWhite);
         QCOMPARE(game.counter(), 1);
         QCOMPARE(game.caption(), QStringLiteral("Aktuelle Zeile: 1"));
-        QCOMPARE(game.board().tag(), 0);
+        QCOMPARE(game.tag(), 0);
         QCOMPARE(game.code(), (Code {Colour::Blue, Colour::Blue, Colour::Fuchsia, Colour::Red}));
         QCOMPARE(game.random.randomizeCalls, 3);
     }
@@ -292,7 +292,7 @@ private slots:
                           QStringLiteral("?: Hilfe,Info")}));
         // Each language in its own words, so that a player who cannot read the current one still finds theirs.
         QStringList languages;
-        for (QAction* item : game.find<QAction>(QStringLiteral("Sprache1")).menu()->actions())
+        for (QAction* item : game.action(QStringLiteral("Sprache1")).menu()->actions())
             languages << item->text();
         QCOMPARE(
             languages,
@@ -362,7 +362,7 @@ private slots:
     {
         Game game;
         game.start({1, 2, 3, 4});
-        QAction& share = game.find<QAction>(QStringLiteral("ErgebnisKopieren1"));
+        QAction& share = game.action(QStringLiteral("ErgebnisKopieren1"));
         QVERIFY(!share.isEnabled());
         game.paintRow(1, {"red", "blue", "Yellow", "Green"});
         game.dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::No};
@@ -378,13 +378,13 @@ private slots:
         Game game;
         game.store().writeList({QStringLiteral("Anna}5")});
         game.start();
-        QVERIFY(!game.board().symbolsShown());
+        QVERIFY(!game.symbolsShown());
         game.menu("Farbsymbole1");
-        QVERIFY(game.board().symbolsShown());
+        QVERIFY(game.symbolsShown());
         QCOMPARE(game.store().list(), QStringList {QStringLiteral("Anna}5")});
 
         game.create().Tupfolino().show();
-        QVERIFY(game.board().symbolsShown());
+        QVERIFY(game.symbolsShown());
         QVERIFY(game.journal.filter(QStringLiteral("error")).isEmpty());
     }
 
@@ -399,7 +399,7 @@ private slots:
         QVERIFY(QFile(blocker).open(QIODevice::WriteOnly));
         TemporaryStore::useFolder(blocker + QStringLiteral("/config"));
         game.menu("Farbsymbole1");
-        QVERIFY(game.board().symbolsShown());
+        QVERIFY(game.symbolsShown());
         QCOMPARE(game.journal, QStringList());
     }
 #endif

@@ -141,8 +141,10 @@ QStringList shownTexts(const QList<QWidget*>& windows)
                 texts << menu->title();
             texts << widget->toolTip() << widget->accessibleName() << widget->accessibleDescription();
         }
-        for (const QAction* action : window->findChildren<QAction*>())
-            texts << action->text();
+        for (QWidget* widget : widgets) {
+            for (const QAction* action : widget->actions())
+                texts << action->text();
+        }
     }
     return texts;
 }
@@ -417,23 +419,23 @@ private slots:
         game.menu("Sprache_en");
         // The windows hear of the change as soon as the game goes back to its event loop.
         QCoreApplication::processEvents();
-        QVERIFY(game.find<QAction>(u"Sprache_en"_s).isChecked());
-        QVERIFY(!game.find<QAction>(u"Sprache_de"_s).isChecked());
+        QVERIFY(game.action(u"Sprache_en"_s).isChecked());
+        QVERIFY(!game.action(u"Sprache_de"_s).isChecked());
         QVERIFY2(unknownTexts(shownTexts(windows), English).isEmpty(),
                  qPrintable(unknownTexts(shownTexts(windows), English).join(u"\n"_s)));
         QVERIFY(game.store().text().contains("Sprache=en"));
 
         game.create();
         game.board().show();
-        QCOMPARE(game.find<QAction>(u"ns"_s).text(), u"New Game"_s);
-        QVERIFY(game.find<QAction>(u"Sprache_en"_s).isChecked());
+        QCOMPARE(game.action(u"ns"_s).text(), u"New Game"_s);
+        QVERIFY(game.action(u"Sprache_en"_s).isChecked());
 
         game.menu("Sprache_de");
         QCoreApplication::processEvents();
         QVERIFY(unknownTexts(shownTexts(gameWindows(game)), German).isEmpty());
         QVERIFY(game.store().text().contains("Sprache=de"));
         game.menu("Sprache_System");
-        QVERIFY(game.find<QAction>(u"Sprache_System"_s).isChecked());
+        QVERIFY(game.action(u"Sprache_System"_s).isChecked());
         QVERIFY(!game.store().text().contains("Sprache"));
     }
 

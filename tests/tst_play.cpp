@@ -193,7 +193,7 @@ private slots:
                  (QStringList {checkQuestion(row), QStringLiteral("sound async: 1.wav"), Won, EntryQuestion}));
         QCOMPARE(game.boxes(row), (Game::Paints {clLime, clLime, clLime, clLime}));
         QCOMPARE(solutionCircles(game), (Game::Paints {clRed, clBlue, clYellow, clLime}));
-        QCOMPARE(game.board().tag(), 300);
+        QCOMPARE(game.tag(), 300);
         QCOMPARE(game.counter(), 100);
         QCOMPARE(game.caption(), QStringLiteral("Aktuelle Zeile: %1").arg(row + 1));
     }
@@ -234,7 +234,7 @@ private slots:
         QTRY_VERIFY(game.store().text().startsWith("[High]\n1=Anna}x\n\n[Statistik]\n"));
 #endif
         QCOMPARE(game.counter(), 3);
-        QCOMPARE(game.board().tag(), 300);
+        QCOMPARE(game.tag(), 300);
         QCOMPARE(solutionCircles(game), (Game::Paints {clRed, clBlue, clYellow, clLime}));
         game.journal.clear();
         game.check();
@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(solutionCircles(game), (Game::Paints {clRed, clBlue, clYellow, clLime}));
         QCOMPARE(game.counter(), 100);
         QCOMPARE(game.caption(), QStringLiteral("Aktuelle Zeile: 10"));
-        QCOMPARE(game.board().tag(), 0);
+        QCOMPARE(game.tag(), 0);
     }
 
     // A finished game must not be announced again, least of all a win as a loss.

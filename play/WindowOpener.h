@@ -1,7 +1,7 @@
 #pragma once
 
-// The windows the board opens from its menu and at start-up. Their owner opens them, so the board
-// knows none of their classes.
+// The program's windows as the commands reach them. Their owner opens them, so no command and no window knows
+// another window's class.
 class WindowOpener {
 public:
     virtual ~WindowOpener() = default;
@@ -13,4 +13,6 @@ public:
     virtual void showHint() = 0;
     virtual void showHighScores() = 0;
     virtual void showStatistics() = 0;
+    // Closes the board, which ends the program.
+    virtual void quit() = 0;
 };
