@@ -339,7 +339,7 @@ private slots:
         QTest::newRow("en_GB") << "en_GB.UTF-8"
                                << ""
                                << "" << English;
-        QTest::newRow("fr_FR") << "fr_FR.UTF-8"
+        QTest::newRow("it_IT") << "it_IT.UTF-8"
                                << ""
                                << "" << German;
         QTest::newRow("C") << "C"
@@ -351,8 +351,8 @@ private slots:
         QTest::newRow("POSIX") << "POSIX"
                                << ""
                                << "" << German;
-        QTest::newRow("fr_FR, English second") << "fr_FR.UTF-8"
-                                               << "fr:en"
+        QTest::newRow("it_IT, English second") << "it_IT.UTF-8"
+                                               << "it:en"
                                                << "" << English;
         QTest::newRow("en_US, German chosen") << "en_US.UTF-8"
                                               << ""
@@ -365,10 +365,10 @@ private slots:
                                            << "en" << English;
         QTest::newRow("en_US, a language the game lacks chosen") << "en_US.UTF-8"
                                                                  << ""
-                                                                 << "fr" << English;
+                                                                 << "it" << English;
         QTest::newRow("de_DE, a language the game lacks chosen") << "de_DE.UTF-8"
                                                                  << ""
-                                                                 << "fr" << German;
+                                                                 << "it" << German;
     }
 
     // The game's own answer to --help, which it gives in the language its windows will speak.
