@@ -294,9 +294,11 @@ private slots:
         QStringList languages;
         for (QAction* item : game.action(QStringLiteral("Sprache1")).menu()->actions())
             languages << item->text();
-        QCOMPARE(languages,
-                 (QStringList {QStringLiteral("Wie das System"), QStringLiteral("Deutsch"), QStringLiteral("English"),
-                               QStringLiteral("Français"), QStringLiteral("Русский"), QStringLiteral("简体中文")}));
+        QCOMPARE(
+            languages,
+            (QStringList {QStringLiteral("Wie das System"), QStringLiteral("Deutsch"), QStringLiteral("English"),
+                          QStringLiteral("Español"), QStringLiteral("Français"), QStringLiteral("Português (Brasil)"),
+                          QStringLiteral("Русский"), QStringLiteral("简体中文")}));
         QCOMPARE(game.find<TLabel>(QStringLiteral("Label2")).text(),
                  QStringLiteral("= richtiger Platz, richtige Farbe"));
         QCOMPARE(game.find<TSpeedButton>(QStringLiteral("Green")).text(), QStringLiteral("G"));
