@@ -84,7 +84,7 @@ check_answer "an unknown option in English" 2 "derizi: Unknown option “--bogus
     env "${language[@]}" "${no_display[@]}" "${english[@]}" "$game" --bogus
 check_answer "a number that is no game" 2 "derizi: --spiel abc: Bitte eine Zahl von 1 bis 999999 eingeben." \
     env "${language[@]}" "${no_display[@]}" "${german[@]}" "$game" --spiel abc --spiel 5
-check_answer "no display" "Keine grafische Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt." \
+check_answer "no display" 1 "Keine grafische Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt." \
     env "${language[@]}" "${no_display[@]}" "${german[@]}" "$game"
 check_answer "no display in English" 1 "No graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set." \
     env "${language[@]}" "${no_display[@]}" "${english[@]}" "$game"
