@@ -3,6 +3,8 @@
 #include "GameNumbers.h"
 #include "Language.h"
 
+#include <QCommandLineParser>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -137,11 +139,142 @@ QString helpText(const Translation& language)
                                  "höchstens neun Zeilen.\n"
                                  "\n"
                                  "  -h, --help     diese Hilfe zeigen und beenden\n"
-                                 "      --version  die Version zeigen und beenden\n"
+                                 "  -v, --version  die Version zeigen und beenden\n"
                                  "      --spiel N  mit dem Spiel Nummer N (1 bis 999999) beginnen\n"
                                  "\n"
                                  "Dazu versteht derizi die üblichen Qt-Optionen, etwa -platform NAME.\n"))
         + needsDesktop(language);
+}
+
+// Qt's own options, which QApplication takes out of the command line only after the game has read it: those every Qt
+// program takes in the documentation of the QGuiApplication and QApplication constructors; those of the xcb platform
+// (-display, -name, -visual, -nograb, -dograb, and -geometry, -title and -icon for the -qwindow... ones); and the few
+// more that Qt 6.4 takes too (-testability, the obsolete -qdevel and -qdebug).
+enum class QtValue {
+    None,
+    // The next argument, whatever it is.
+    Next,
+    // After the name, which ends in '='.
+    Attached,
+};
+
+struct QtOption {
+    QLatin1StringView name;
+    QtValue value;
+};
+
+constexpr QtOption qtOptions[] = {
+    {"-platform"_L1, QtValue::Next},
+    {"-platformpluginpath"_L1, QtValue::Next},
+    {"-platformtheme"_L1, QtValue::Next},
+    {"-plugin"_L1, QtValue::Next},
+    {"-qwindowgeometry"_L1, QtValue::Next},
+    {"-qwindowicon"_L1, QtValue::Next},
+    {"-qwindowtitle"_L1, QtValue::Next},
+    {"-reverse"_L1, QtValue::None},
+    {"-session"_L1, QtValue::Next},
+    {"-style"_L1, QtValue::Next},
+    {"-style="_L1, QtValue::Attached},
+    {"-stylesheet"_L1, QtValue::Next},
+    {"-stylesheet="_L1, QtValue::Attached},
+    {"-widgetcount"_L1, QtValue::None},
+    {"-qmljsdebugger"_L1, QtValue::Next},
+    {"-qmljsdebugger="_L1, QtValue::Attached},
+    {"-testability"_L1, QtValue::None},
+    {"-qdevel"_L1, QtValue::None},
+    {"-qdebug"_L1, QtValue::None},
+    {"-display"_L1, QtValue::Next},
+    {"-name"_L1, QtValue::Next},
+    {"-visual"_L1, QtValue::Next},
+    {"-nograb"_L1, QtValue::None},
+    {"-dograb"_L1, QtValue::None},
+    {"-geometry"_L1, QtValue::Next},
+    {"-title"_L1, QtValue::Next},
+    {"-icon"_L1, QtValue::Next},
+};
+
+const QString gameOption = u"spiel"_s;
+
+// The parser reads "-hv" as -h -v, so that "-spiel" is refused rather than taken for --spiel.
+void addGameOptions(QCommandLineParser& parser)
+{
+    parser.addOptions({QCommandLineOption(QStringList {u"h"_s, u"help"_s}),
+                       QCommandLineOption(QStringList {u"v"_s, u"version"_s}),
+                       QCommandLineOption(gameOption, QString(), u"N"_s)});
+}
+
+bool waitsForGameNumber(const QCommandLineParser& parser)
+{
+    return parser.isSet(gameOption) && parser.values(gameOption).isEmpty();
+}
+
+// The first argument that the parser refuses on its own, other than a --spiel that waits for its number. The parser
+// names only the letter of "-spiel" it stumbled on; this is the argument as the player typed it.
+QString refusedOption(const QStringList& arguments)
+{
+    for (const QString& argument : arguments.mid(1)) {
+        QCommandLineParser alone;
+        addGameOptions(alone);
+        if (!alone.parse({arguments.first(), argument}) && !waitsForGameNumber(alone))
+            return argument;
+    }
+    return {};
+}
+
+// How the player gave the game's numbers, as the refusals name them.
+QString typedGames(const QStringList& numbers)
+{
+    QStringList typed;
+    for (const QString& number : numbers)
+        typed += (u"--spiel "_s + number).trimmed();
+    return typed.join(u' ');
+}
+
+enum class Asked { Play, Help, Version };
+
+// What the command line asks of the game, or why the game refuses it: a refusal with %1 for what it names.
+struct CommandLine {
+    Asked asked = Asked::Play;
+    int game = 0;
+    const char* refusal = nullptr;
+    QString refused;
+};
+
+const char* const noGameNumber =
+    QT_TRANSLATE_NOOP("StartupCheck", "derizi: %1: Bitte eine Zahl von 1 bis 999999 eingeben.\n");
+
+CommandLine readCommandLine(const QStringList& arguments)
+{
+    const QStringList ours = withoutQtOptions(arguments);
+    QCommandLineParser parser;
+    addGameOptions(parser);
+    if (!parser.parse(ours)) {
+        const QString option = refusedOption(ours);
+        if (option.isEmpty())
+            return {.refusal = noGameNumber, .refused = u"--spiel"_s};
+        return {.refusal = QT_TRANSLATE_NOOP("StartupCheck", "derizi: Unbekannte Option „%1“.\n"), .refused = option};
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return {.refusal = QT_TRANSLATE_NOOP("StartupCheck", "derizi: Unerwartetes Argument „%1“.\n"),
+                .refused = parser.positionalArguments().first()};
+    const QStringList numbers = parser.values(gameOption);
+    CommandLine line;
+    for (const QString& number : numbers) {
+        const auto game = parseGameNumber(number);
+        if (!game)
+            return {.refusal = noGameNumber, .refused = typedGames({number})};
+        line.game = *game;
+    }
+    // Which of two games to start is no question to answer for the player.
+    if (numbers.size() > 1)
+        return {.refusal = QT_TRANSLATE_NOOP("StartupCheck", "derizi: %1: Bitte nur ein Spiel nennen.\n"),
+                .refused = typedGames(numbers)};
+    // The first of --help and --version answers.
+    const QStringList names = parser.optionNames();
+    const auto asked = std::ranges::find_if(names, [](const QString& name) { return name != gameOption; });
+    if (asked != names.end())
+        line.asked = *asked == u"h" || *asked == u"help" ? Asked::Help : Asked::Version;
+    return line;
 }
 
 // Writes text to the stream, or where the program has no such stream, as a Windows program started from Explorer or
@@ -181,17 +314,13 @@ void endOnPlatformFailure(QtMsgType type, const QMessageLogContext& context, con
 std::optional<EarlyAnswer> earlyAnswer(const QStringList& arguments, const QProcessEnvironment& environment,
                                        const Translation& language)
 {
-    for (const QString& argument : arguments.mid(1)) {
-        if (argument == u"--help" || argument == u"-h")
-            return EarlyAnswer {0, helpText(language)};
-        if (argument == u"--version")
-            return EarlyAnswer {0, u"derizi (Tupfolino) %1\n"_s.arg(QStringLiteral(TUPFOLINO_VERSION))};
-    }
-    if (arguments.contains(u"--spiel"_s) && !firstGameNumber(arguments))
-        return EarlyAnswer {
-            2,
-            say(language,
-                QT_TRANSLATE_NOOP("StartupCheck", "derizi: --spiel: Bitte eine Zahl von 1 bis 999999 eingeben.\n"))};
+    const CommandLine line = readCommandLine(arguments);
+    if (line.refusal)
+        return EarlyAnswer {2, say(language, line.refusal).arg(line.refused)};
+    if (line.asked == Asked::Help)
+        return EarlyAnswer {0, helpText(language)};
+    if (line.asked == Asked::Version)
+        return EarlyAnswer {0, u"derizi (Tupfolino) %1\n"_s.arg(QStringLiteral(TUPFOLINO_VERSION))};
     const QStringList missing = missingDisplay(arguments, environment);
     if (missing.isEmpty())
         return std::nullopt;
@@ -200,10 +329,26 @@ std::optional<EarlyAnswer> earlyAnswer(const QStringList& arguments, const QProc
 
 int firstGameNumber(const QStringList& arguments)
 {
-    const qsizetype option = arguments.lastIndexOf(u"--spiel"_s);
-    if (option < 0)
-        return 0;
-    return parseGameNumber(arguments.value(option + 1)).value_or(0);
+    return readCommandLine(arguments).game;
+}
+
+QStringList withoutQtOptions(const QStringList& arguments)
+{
+    QStringList left = arguments.mid(0, 1);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        // Qt reads --name as -name.
+        QStringView argument = arguments[i];
+        if (argument.startsWith(u"--"))
+            argument = argument.sliced(1);
+        const auto* option = std::ranges::find_if(qtOptions, [&](const QtOption& option) {
+            return option.value == QtValue::Attached ? argument.startsWith(option.name) : argument == option.name;
+        });
+        if (option == std::end(qtOptions))
+            left += arguments[i];
+        else if (option->value == QtValue::Next)
+            ++i;
+    }
+    return left;
 }
 
 std::optional<int> answerBeforeStart(int argc, char* argv[], const Translation& language)

@@ -17,13 +17,18 @@ struct EarlyAnswer {
 
 class Translation;
 
-// The answer to --help and --version, or the error for a start with no display to show the game on, in the
-// language given; nothing when the game may start. Needs no application object.
+// The answer to --help and --version, the error for a command line the game does not understand (status 2) or for a
+// start with no display to show the game on (status 1), in the language given; nothing when the game may start.
+// Needs no application object.
 std::optional<EarlyAnswer> earlyAnswer(const QStringList& arguments, const QProcessEnvironment& environment,
                                        const Translation& language);
 
-// The game named by --spiel N, or 0 where none is named or the number is no game's.
+// The game named by --spiel N or --spiel=N on a command line that earlyAnswer() lets start, 0 where none is named.
 int firstGameNumber(const QStringList& arguments);
+
+// The command line without Qt's own options and their values, which QApplication takes out when it is constructed:
+// what is left is the game's to read.
+QStringList withoutQtOptions(const QStringList& arguments);
 
 // earlyAnswer() for this process: prints the answer and gives the status to end with.
 std::optional<int> answerBeforeStart(int argc, char* argv[], const Translation& language);

@@ -201,7 +201,7 @@
 Tupfolino, ein Farbenrätsel: Finde die vier verborgenen Farben in höchstens neun Zeilen.
 
   -h, --help     diese Hilfe zeigen und beenden
-      --version  die Version zeigen und beenden
+  -v, --version  die Version zeigen und beenden
       --spiel N  mit dem Spiel Nummer N (1 bis 999999) beginnen
 
 Dazu versteht derizi die üblichen Qt-Optionen, etwa -platform NAME.
@@ -212,16 +212,34 @@ Dazu versteht derizi die üblichen Qt-Optionen, etwa -platform NAME.
 Tupfolino, a colour puzzle: find the four hidden colours in nine rows at most.
 
   -h, --help     show this help and quit
-      --version  show the version and quit
+  -v, --version  show the version and quit
       --spiel N  start with game number N (1 to 999999)
 
 derizi also understands Qt&apos;s usual options, such as -platform NAME.
 </translation>
     </message>
     <message>
-        <source>derizi: --spiel: Bitte eine Zahl von 1 bis 999999 eingeben.
+        <source>derizi: %1: Bitte eine Zahl von 1 bis 999999 eingeben.
 </source>
-        <translation>derizi: --spiel: Please give a number from 1 to 999999.
+        <translation>derizi: %1: Please give a number from 1 to 999999.
+</translation>
+    </message>
+    <message>
+        <source>derizi: Unbekannte Option „%1“.
+</source>
+        <translation>derizi: Unknown option “%1”.
+</translation>
+    </message>
+    <message>
+        <source>derizi: Unerwartetes Argument „%1“.
+</source>
+        <translation>derizi: Unexpected argument “%1”.
+</translation>
+    </message>
+    <message>
+        <source>derizi: %1: Bitte nur ein Spiel nennen.
+</source>
+        <translation>derizi: %1: Please name one game only.
 </translation>
     </message>
 </context>

@@ -3,8 +3,8 @@
 # player get: with the default layout, with Debian's games layout and with an absolute data folder, the
 # installed files are exactly the expected ones, and the installed game, started from another folder
 # after its prefix was moved, plays its Start.wav; the menu entry and the AppStream metadata pass their
-# validators; and the start-up answers (--version, --help, no display, no usable Qt platform plugin)
-# come with the right exit status, in German for a German or a "C" system and in English for an English one. Needs no display and no sound card: Qt draws offscreen and
+# validators; and the start-up answers (--version, --help, a command line it refuses, no display, no usable Qt
+# platform plugin) come with the right exit status, in German for a German or a "C" system and in English for an English one. Needs no display and no sound card: Qt draws offscreen and
 # ALSA's default device writes the samples to a file. Called by scripts/test.sh.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -78,6 +78,12 @@ check_answer "--version, the metadata's latest release" 0 "derizi (Tupfolino) $r
     env "${language[@]}" "${no_display[@]}" "${german[@]}" "$game" --version
 check_answer "--help" 0 "Aufruf: derizi" env "${language[@]}" "${no_display[@]}" "${german[@]}" "$game" --help
 check_answer "--help in English" 0 "Usage: derizi" env "${language[@]}" "${no_display[@]}" "${english[@]}" "$game" --help
+check_answer "an unknown option" 2 "derizi: Unbekannte Option „-spiel“." \
+    env "${language[@]}" "${no_display[@]}" "${german[@]}" "$game" -spiel 5
+check_answer "an unknown option in English" 2 "derizi: Unknown option “--bogus”." \
+    env "${language[@]}" "${no_display[@]}" "${english[@]}" "$game" --bogus
+check_answer "a number that is no game" 2 "derizi: --spiel abc: Bitte eine Zahl von 1 bis 999999 eingeben." \
+    env "${language[@]}" "${no_display[@]}" "${german[@]}" "$game" --spiel abc --spiel 5
 check_answer "no display" 1 "Keine grafische Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt." \
     env "${language[@]}" "${no_display[@]}" "${german[@]}" "$game"
 check_answer "no display in English" 1 "No graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set." \
