@@ -183,35 +183,6 @@
 </translation>
     </message>
     <message>
-        <source>Aufruf: derizi [--help | --version | --spiel N]
-
-Tupfolino, ein Farbenrätsel: Finde die vier verborgenen Farben in höchstens neun Zeilen.
-
-  -h, --help     diese Hilfe zeigen und beenden
-      --version  die Version zeigen und beenden
-      --spiel N  mit dem Spiel Nummer N (1 bis 999999) beginnen
-
-Dazu versteht derizi die üblichen Qt-Optionen, etwa -platform NAME.
-</source>
-        <extracomment>The options&apos; names are the program&apos;s and stay as they are; the descriptions line up below each other.</extracomment>
-        <translation>Uso: derizi [--help | --version | --spiel N]
-
-Tupfolino, un acertijo de colores: encuentra los cuatro colores ocultos en nueve filas como mucho.
-
-  -h, --help     mostrar esta ayuda y salir
-      --version  mostrar la versión y salir
-      --spiel N  empezar con la partida número N (1 a 999999)
-
-Además, derizi entiende las opciones habituales de Qt, como -platform NOMBRE.
-</translation>
-    </message>
-    <message>
-        <source>derizi: --spiel: Bitte eine Zahl von 1 bis 999999 eingeben.
-</source>
-        <translation>derizi: --spiel: Indica un número del 1 al 999999.
-</translation>
-    </message>
-    <message>
         <source>„%1“</source>
         <translation>«%1»</translation>
     </message>
@@ -223,6 +194,53 @@ Además, derizi entiende las opciones habituales de Qt, como -platform NOMBRE.
     <message>
         <source>derizi: Das Spiel kann kein Fenster öffnen: Qt fand kein nutzbares Plattform-Plugin%1. </source>
         <translation>derizi: El juego no puede abrir ninguna ventana: Qt no encontró ningún plugin de plataforma utilizable%1. </translation>
+    </message>
+    <message>
+        <source>Aufruf: derizi [--help | --version | --spiel N]
+
+Tupfolino, ein Farbenrätsel: Finde die vier verborgenen Farben in höchstens neun Zeilen.
+
+  -h, --help     diese Hilfe zeigen und beenden
+  -v, --version  die Version zeigen und beenden
+      --spiel N  mit dem Spiel Nummer N (1 bis 999999) beginnen
+
+Dazu versteht derizi die üblichen Qt-Optionen, etwa -platform NAME.
+</source>
+        <extracomment>The options&apos; names are the program&apos;s and stay as they are; the descriptions line up below each other.</extracomment>
+        <translation>Uso: derizi [--help | --version | --spiel N]
+
+Tupfolino, un acertijo de colores: encuentra los cuatro colores ocultos en nueve filas como mucho.
+
+  -h, --help     mostrar esta ayuda y salir
+  -v, --version  mostrar la versión y salir
+      --spiel N  empezar con la partida número N (1 a 999999)
+
+Además, derizi entiende las opciones habituales de Qt, como -platform NOMBRE.
+</translation>
+    </message>
+    <message>
+        <source>derizi: %1: Bitte eine Zahl von 1 bis 999999 eingeben.
+</source>
+        <translation>derizi: %1: Indica un número del 1 al 999999.
+</translation>
+    </message>
+    <message>
+        <source>derizi: Unbekannte Option „%1“.
+</source>
+        <translation>derizi: Opción desconocida «%1».
+</translation>
+    </message>
+    <message>
+        <source>derizi: Unerwartetes Argument „%1“.
+</source>
+        <translation>derizi: Argumento inesperado «%1».
+</translation>
+    </message>
+    <message>
+        <source>derizi: %1: Bitte nur ein Spiel nennen.
+</source>
+        <translation>derizi: %1: Indica una sola partida.
+</translation>
     </message>
 </context>
 <context>

@@ -183,35 +183,6 @@
 </translation>
     </message>
     <message>
-        <source>Aufruf: derizi [--help | --version | --spiel N]
-
-Tupfolino, ein Farbenrätsel: Finde die vier verborgenen Farben in höchstens neun Zeilen.
-
-  -h, --help     diese Hilfe zeigen und beenden
-      --version  die Version zeigen und beenden
-      --spiel N  mit dem Spiel Nummer N (1 bis 999999) beginnen
-
-Dazu versteht derizi die üblichen Qt-Optionen, etwa -platform NAME.
-</source>
-        <extracomment>The options&apos; names are the program&apos;s and stay as they are; the descriptions line up below each other.</extracomment>
-        <translation>Utilisation&#xa0;: derizi [--help | --version | --spiel N]
-
-Tupfolino, une énigme de couleurs&#xa0;: trouve les quatre couleurs cachées en neuf lignes au plus.
-
-  -h, --help     afficher cette aide et quitter
-      --version  afficher la version et quitter
-      --spiel N  commencer par la partie numéro N (1 à 999999)
-
-derizi comprend aussi les options habituelles de Qt, comme -platform NOM.
-</translation>
-    </message>
-    <message>
-        <source>derizi: --spiel: Bitte eine Zahl von 1 bis 999999 eingeben.
-</source>
-        <translation>derizi: --spiel: merci d&apos;entrer un nombre de 1 à 999999.
-</translation>
-    </message>
-    <message>
         <source>„%1“</source>
         <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
@@ -223,6 +194,53 @@ derizi comprend aussi les options habituelles de Qt, comme -platform NOM.
     <message>
         <source>derizi: Das Spiel kann kein Fenster öffnen: Qt fand kein nutzbares Plattform-Plugin%1. </source>
         <translation>derizi: le jeu ne peut ouvrir aucune fenêtre&#xa0;: Qt n&apos;a trouvé aucun plugin de plateforme utilisable%1. </translation>
+    </message>
+    <message>
+        <source>Aufruf: derizi [--help | --version | --spiel N]
+
+Tupfolino, ein Farbenrätsel: Finde die vier verborgenen Farben in höchstens neun Zeilen.
+
+  -h, --help     diese Hilfe zeigen und beenden
+  -v, --version  die Version zeigen und beenden
+      --spiel N  mit dem Spiel Nummer N (1 bis 999999) beginnen
+
+Dazu versteht derizi die üblichen Qt-Optionen, etwa -platform NAME.
+</source>
+        <extracomment>The options&apos; names are the program&apos;s and stay as they are; the descriptions line up below each other.</extracomment>
+        <translation>Utilisation&#xa0;: derizi [--help | --version | --spiel N]
+
+Tupfolino, une énigme de couleurs&#xa0;: trouve les quatre couleurs cachées en neuf lignes au plus.
+
+  -h, --help     afficher cette aide et quitter
+  -v, --version  afficher la version et quitter
+      --spiel N  commencer par la partie numéro N (1 à 999999)
+
+derizi comprend aussi les options habituelles de Qt, comme -platform NOM.
+</translation>
+    </message>
+    <message>
+        <source>derizi: %1: Bitte eine Zahl von 1 bis 999999 eingeben.
+</source>
+        <translation>derizi: %1: merci d&apos;entrer un nombre de 1 à 999999.
+</translation>
+    </message>
+    <message>
+        <source>derizi: Unbekannte Option „%1“.
+</source>
+        <translation>derizi: option inconnue «&#xa0;%1&#xa0;».
+</translation>
+    </message>
+    <message>
+        <source>derizi: Unerwartetes Argument „%1“.
+</source>
+        <translation>derizi: argument inattendu «&#xa0;%1&#xa0;».
+</translation>
+    </message>
+    <message>
+        <source>derizi: %1: Bitte nur ein Spiel nennen.
+</source>
+        <translation>derizi: %1&#xa0;: merci de n&apos;indiquer qu&apos;une seule partie.
+</translation>
     </message>
 </context>
 <context>

@@ -183,35 +183,6 @@
 </translation>
     </message>
     <message>
-        <source>Aufruf: derizi [--help | --version | --spiel N]
-
-Tupfolino, ein Farbenrätsel: Finde die vier verborgenen Farben in höchstens neun Zeilen.
-
-  -h, --help     diese Hilfe zeigen und beenden
-      --version  die Version zeigen und beenden
-      --spiel N  mit dem Spiel Nummer N (1 bis 999999) beginnen
-
-Dazu versteht derizi die üblichen Qt-Optionen, etwa -platform NAME.
-</source>
-        <extracomment>The options&apos; names are the program&apos;s and stay as they are; the descriptions line up below each other.</extracomment>
-        <translation>Uso: derizi [--help | --version | --spiel N]
-
-Tupfolino, um quebra-cabeça de cores: descubra as quatro cores escondidas em no máximo nove linhas.
-
-  -h, --help     mostra esta ajuda e sai
-      --version  mostra a versão e sai
-      --spiel N  começa com o jogo número N (1 a 999999)
-
-O derizi também entende as opções usuais do Qt, como -platform NOME.
-</translation>
-    </message>
-    <message>
-        <source>derizi: --spiel: Bitte eine Zahl von 1 bis 999999 eingeben.
-</source>
-        <translation>derizi: --spiel: Informe um número de 1 a 999999.
-</translation>
-    </message>
-    <message>
         <source>„%1“</source>
         <translation>“%1”</translation>
     </message>
@@ -223,6 +194,53 @@ O derizi também entende as opções usuais do Qt, como -platform NOME.
     <message>
         <source>derizi: Das Spiel kann kein Fenster öffnen: Qt fand kein nutzbares Plattform-Plugin%1. </source>
         <translation>derizi: O jogo não consegue abrir uma janela: o Qt não encontrou nenhum plugin de plataforma utilizável%1. </translation>
+    </message>
+    <message>
+        <source>Aufruf: derizi [--help | --version | --spiel N]
+
+Tupfolino, ein Farbenrätsel: Finde die vier verborgenen Farben in höchstens neun Zeilen.
+
+  -h, --help     diese Hilfe zeigen und beenden
+  -v, --version  die Version zeigen und beenden
+      --spiel N  mit dem Spiel Nummer N (1 bis 999999) beginnen
+
+Dazu versteht derizi die üblichen Qt-Optionen, etwa -platform NAME.
+</source>
+        <extracomment>The options&apos; names are the program&apos;s and stay as they are; the descriptions line up below each other.</extracomment>
+        <translation>Uso: derizi [--help | --version | --spiel N]
+
+Tupfolino, um quebra-cabeça de cores: descubra as quatro cores escondidas em no máximo nove linhas.
+
+  -h, --help     mostra esta ajuda e sai
+  -v, --version  mostra a versão e sai
+      --spiel N  começa com o jogo número N (1 a 999999)
+
+O derizi também entende as opções usuais do Qt, como -platform NOME.
+</translation>
+    </message>
+    <message>
+        <source>derizi: %1: Bitte eine Zahl von 1 bis 999999 eingeben.
+</source>
+        <translation>derizi: %1: Informe um número de 1 a 999999.
+</translation>
+    </message>
+    <message>
+        <source>derizi: Unbekannte Option „%1“.
+</source>
+        <translation>derizi: Opção desconhecida “%1”.
+</translation>
+    </message>
+    <message>
+        <source>derizi: Unerwartetes Argument „%1“.
+</source>
+        <translation>derizi: Argumento inesperado “%1”.
+</translation>
+    </message>
+    <message>
+        <source>derizi: %1: Bitte nur ein Spiel nennen.
+</source>
+        <translation>derizi: %1: Informe só um jogo.
+</translation>
     </message>
 </context>
 <context>

@@ -184,35 +184,6 @@
 </translation>
     </message>
     <message>
-        <source>Aufruf: derizi [--help | --version | --spiel N]
-
-Tupfolino, ein Farbenrätsel: Finde die vier verborgenen Farben in höchstens neun Zeilen.
-
-  -h, --help     diese Hilfe zeigen und beenden
-      --version  die Version zeigen und beenden
-      --spiel N  mit dem Spiel Nummer N (1 bis 999999) beginnen
-
-Dazu versteht derizi die üblichen Qt-Optionen, etwa -platform NAME.
-</source>
-        <extracomment>The options&apos; names are the program&apos;s and stay as they are; the descriptions line up below each other.</extracomment>
-        <translation>Использование: derizi [--help | --version | --spiel N]
-
-Tupfolino, цветовая головоломка: найди четыре спрятанных цвета не более чем за девять рядов.
-
-  -h, --help     показать эту справку и выйти
-      --version  показать версию и выйти
-      --spiel N  начать с игры номер N (от 1 до 999999)
-
-Кроме того, derizi понимает обычные параметры Qt, например -platform NAME.
-</translation>
-    </message>
-    <message>
-        <source>derizi: --spiel: Bitte eine Zahl von 1 bis 999999 eingeben.
-</source>
-        <translation>derizi: --spiel: Пожалуйста, введите число от 1 до 999999.
-</translation>
-    </message>
-    <message>
         <source>„%1“</source>
         <translation>«%1»</translation>
     </message>
@@ -224,6 +195,53 @@ Tupfolino, цветовая головоломка: найди четыре сп
     <message>
         <source>derizi: Das Spiel kann kein Fenster öffnen: Qt fand kein nutzbares Plattform-Plugin%1. </source>
         <translation>derizi: Игра не может открыть окно: Qt не нашёл пригодного модуля платформы%1. </translation>
+    </message>
+    <message>
+        <source>Aufruf: derizi [--help | --version | --spiel N]
+
+Tupfolino, ein Farbenrätsel: Finde die vier verborgenen Farben in höchstens neun Zeilen.
+
+  -h, --help     diese Hilfe zeigen und beenden
+  -v, --version  die Version zeigen und beenden
+      --spiel N  mit dem Spiel Nummer N (1 bis 999999) beginnen
+
+Dazu versteht derizi die üblichen Qt-Optionen, etwa -platform NAME.
+</source>
+        <extracomment>The options&apos; names are the program&apos;s and stay as they are; the descriptions line up below each other.</extracomment>
+        <translation>Использование: derizi [--help | --version | --spiel N]
+
+Tupfolino, цветовая головоломка: найди четыре спрятанных цвета не более чем за девять рядов.
+
+  -h, --help     показать эту справку и выйти
+  -v, --version  показать версию и выйти
+      --spiel N  начать с игры номер N (от 1 до 999999)
+
+Кроме того, derizi понимает обычные параметры Qt, например -platform NAME.
+</translation>
+    </message>
+    <message>
+        <source>derizi: %1: Bitte eine Zahl von 1 bis 999999 eingeben.
+</source>
+        <translation>derizi: %1: Пожалуйста, введите число от 1 до 999999.
+</translation>
+    </message>
+    <message>
+        <source>derizi: Unbekannte Option „%1“.
+</source>
+        <translation>derizi: Неизвестный параметр «%1».
+</translation>
+    </message>
+    <message>
+        <source>derizi: Unerwartetes Argument „%1“.
+</source>
+        <translation>derizi: Неожиданный аргумент «%1».
+</translation>
+    </message>
+    <message>
+        <source>derizi: %1: Bitte nur ein Spiel nennen.
+</source>
+        <translation>derizi: %1: Пожалуйста, укажите только одну игру.
+</translation>
     </message>
 </context>
 <context>

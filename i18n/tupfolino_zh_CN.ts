@@ -182,35 +182,6 @@
 </translation>
     </message>
     <message>
-        <source>Aufruf: derizi [--help | --version | --spiel N]
-
-Tupfolino, ein Farbenrätsel: Finde die vier verborgenen Farben in höchstens neun Zeilen.
-
-  -h, --help     diese Hilfe zeigen und beenden
-      --version  die Version zeigen und beenden
-      --spiel N  mit dem Spiel Nummer N (1 bis 999999) beginnen
-
-Dazu versteht derizi die üblichen Qt-Optionen, etwa -platform NAME.
-</source>
-        <extracomment>The options&apos; names are the program&apos;s and stay as they are; the descriptions line up below each other.</extracomment>
-        <translation>用法：derizi [--help | --version | --spiel N]
-
-Tupfolino，一个猜颜色的谜题：最多用九行找出四种藏起来的颜色。
-
-  -h, --help     显示本帮助并退出
-      --version  显示版本并退出
-      --spiel N  从编号为 N（1 到 999999）的那一局开始
-
-此外，derizi 还认得 Qt 的常用选项，例如 -platform NAME。
-</translation>
-    </message>
-    <message>
-        <source>derizi: --spiel: Bitte eine Zahl von 1 bis 999999 eingeben.
-</source>
-        <translation>derizi: --spiel: 请输入 1 到 999999 之间的数字。
-</translation>
-    </message>
-    <message>
         <source>„%1“</source>
         <translation>“%1”</translation>
     </message>
@@ -222,6 +193,53 @@ Tupfolino，一个猜颜色的谜题：最多用九行找出四种藏起来的�
     <message>
         <source>derizi: Das Spiel kann kein Fenster öffnen: Qt fand kein nutzbares Plattform-Plugin%1. </source>
         <translation>derizi: 游戏无法打开窗口：Qt 没有找到可用的平台插件%1。 </translation>
+    </message>
+    <message>
+        <source>Aufruf: derizi [--help | --version | --spiel N]
+
+Tupfolino, ein Farbenrätsel: Finde die vier verborgenen Farben in höchstens neun Zeilen.
+
+  -h, --help     diese Hilfe zeigen und beenden
+  -v, --version  die Version zeigen und beenden
+      --spiel N  mit dem Spiel Nummer N (1 bis 999999) beginnen
+
+Dazu versteht derizi die üblichen Qt-Optionen, etwa -platform NAME.
+</source>
+        <extracomment>The options&apos; names are the program&apos;s and stay as they are; the descriptions line up below each other.</extracomment>
+        <translation>用法：derizi [--help | --version | --spiel N]
+
+Tupfolino，一个猜颜色的谜题：最多用九行找出四种藏起来的颜色。
+
+  -h, --help     显示本帮助并退出
+  -v, --version  显示版本并退出
+      --spiel N  从编号为 N（1 到 999999）的那一局开始
+
+此外，derizi 还认得 Qt 的常用选项，例如 -platform NAME。
+</translation>
+    </message>
+    <message>
+        <source>derizi: %1: Bitte eine Zahl von 1 bis 999999 eingeben.
+</source>
+        <translation>derizi: %1: 请输入 1 到 999999 之间的数字。
+</translation>
+    </message>
+    <message>
+        <source>derizi: Unbekannte Option „%1“.
+</source>
+        <translation>derizi: 未知选项“%1”。
+</translation>
+    </message>
+    <message>
+        <source>derizi: Unerwartetes Argument „%1“.
+</source>
+        <translation>derizi: 意外的参数“%1”。
+</translation>
+    </message>
+    <message>
+        <source>derizi: %1: Bitte nur ein Spiel nennen.
+</source>
+        <translation>derizi: %1：请只指定一局游戏。
+</translation>
     </message>
 </context>
 <context>
