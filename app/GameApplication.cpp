@@ -1,5 +1,6 @@
 #include "GameApplication.h"
 
+#include "CoachWindow.h"
 #include "Dialogs.h"
 #include "Hig.h"
 #include "Hilfe.h"
@@ -95,6 +96,9 @@ GameApplication::GameApplication(const GameServices& services)
     // The player's choices hold from the first window on, whichever window comes first, and each change is kept.
     preferences_.setSymbolsShown(storedSymbolsShown());
     QObject::connect(&preferences_, &Preferences::symbolsShownChanged, &storeSymbolsShown);
+    game_.setStrict(preferences_.strict());
+    QObject::connect(&preferences_, &Preferences::strictChanged, &game_, &GameModel::setStrict);
+    QObject::connect(&preferences_, &Preferences::coachShownChanged, [this](bool shown) { showCoach(shown); });
     preferences_.setLanguage(storedLanguage());
     speak();
     QObject::connect(&preferences_, &Preferences::languageChanged, [this](const QString& language) {
@@ -115,7 +119,22 @@ void GameApplication::speak()
 void GameApplication::FormShow()
 {
     flow_.startUp();
+    showCoach(preferences_.coachShown());
     showAbout();
+}
+
+void GameApplication::showCoach(bool shown)
+{
+    if (!shown) {
+        if (coach_)
+            coach_->hide();
+        return;
+    }
+    CoachWindow& window = coach();
+    if (window.isVisible())
+        return;
+    window.show();
+    window.placeBeside(Tupfolino());
 }
 
 void GameApplication::Timer1Timer()
@@ -204,4 +223,9 @@ TForm1& GameApplication::Form1()
 TStatistik& GameApplication::Statistik()
 {
     return built(statistics_, services_.dialogs, statisticsStore_, services_.clock);
+}
+
+CoachWindow& GameApplication::coach()
+{
+    return built(coach_, game_, preferences_);
 }

@@ -13,6 +13,7 @@
 #include <memory>
 
 class Clock;
+class CoachWindow;
 class Dialogs;
 class RandomSource;
 class SoundPlayer;
@@ -68,6 +69,7 @@ public:
     Topt& opt();
     TForm1& Form1();
     TStatistik& Statistik();
+    CoachWindow& coach();
     // Ends the start sound four seconds after the board was built.
     QTimer& Timer1() { return startSoundTimer_; }
 
@@ -80,6 +82,8 @@ private:
     void Timer1Timer();
     // The board went: a game left running with a checked row counts as abandoned, and the program ends.
     void boardClosed();
+    // The coach beside the board, shown or closed as the player chose.
+    void showCoach(bool shown);
 
     GameServices services_;
     GameModel game_;
@@ -97,4 +101,5 @@ private:
     std::unique_ptr<Topt> hint_;
     std::unique_ptr<TForm1> highScoresWindow_;
     std::unique_ptr<TStatistik> statistics_;
+    std::unique_ptr<CoachWindow> coach_;
 };

@@ -243,6 +243,8 @@ void TTupfolino::createMenu(GameCommands& commands)
     menuBar()->setStyle(accessKeys);
     for (const auto which : {GameCommands::Menu::Game, GameCommands::Menu::Extras, GameCommands::Menu::Help}) {
         QMenu* menu = menuBar()->addMenu(QString());
+        // Only a command with a tip of its own shows one.
+        menu->setToolTipsVisible(true);
         for (QAction* action : commands.actions(which)) {
             if (!action)
                 menu->addSeparator();

@@ -24,6 +24,8 @@ void GameModel::newGame(int number, int puzzle)
     number_ = number;
     puzzle_ = puzzle;
     hintBought_ = false;
+    strict_ = strictWanted_;
+    coached_ = false;
     code_ = codeOfGame(number);
     row_ = 1;
     stage_ = Stage::Playing;
@@ -33,6 +35,7 @@ void GameModel::newGame(int number, int puzzle)
     guesses_ = {};
     verdicts_ = {};
     checked_ = {};
+    hinted_ = {};
     notes_ = {};
     emit newGameStarted();
 }
@@ -120,6 +123,7 @@ bool GameModel::buyHint(int position)
     if (!hintForSale() || !isPosition(position))
         return false;
     revealed_[position - 1] = code(position);
+    hinted_[row_ - 1] = position;
     hintBought_ = true;
     emit positionRevealed(position);
     moveOn();
@@ -132,9 +136,23 @@ void GameModel::moveOn()
     emit rowCounterChanged();
 }
 
+void GameModel::setStrict(bool strict)
+{
+    strictWanted_ = strict;
+    if (rowsChecked_ == 0)
+        strict_ = strict;
+}
+
+void GameModel::noteCoachShown()
+{
+    if (isRunning())
+        coached_ = true;
+}
+
 SharedResult GameModel::result() const
 {
-    SharedResult result {puzzle_, number_, outcome_ == Outcome::Won ? winningRow_ : 0, hintBought_, {}};
+    SharedResult result {puzzle_, number_, outcome_ == Outcome::Won ? winningRow_ : 0, hintBought_, {},
+                         strict_, coached_};
     for (int row = 1; row <= RowCount; ++row) {
         if (isChecked(row))
             result.checkedRows << verdicts_[row - 1];

@@ -41,6 +41,8 @@ public:
     Verdict verdict(int row, int position) const { return verdicts_[row - 1][position - 1]; }
     // A row skipped for a hint is never checked.
     bool isChecked(int row) const { return checked_[row - 1]; }
+    // The code position whose colour the row was spent on, 0 for a row not spent on a hint.
+    int hintedPosition(int row) const { return hinted_[row - 1]; }
     // The circles above the board, where the player notes a guess and the game shows its code at the end.
     Colour note(int position) const { return notes_[position - 1]; }
     // What a hint revealed of a position, None before; it stays for the whole run, through new games.
@@ -53,6 +55,13 @@ public:
     int gameNumber() const { return number_; }
     int dailyPuzzle() const { return puzzle_; }
     bool hintBought() const { return hintBought_; }
+    // In strict mode every row must be one that can still be the code. A game keeps the mode it had at its first
+    // checked row; a change after that waits for the next game.
+    bool isStrict() const { return strict_; }
+    void setStrict(bool strict);
+    // Whether the player had the coach's help while the game ran: the shared result says so.
+    bool wasCoached() const { return coached_; }
+    void noteCoachShown();
     // A game has a result to share once it is decided.
     bool hasResultToShare() const { return !isRunning(); }
     // What a decided game shares without telling its code.
@@ -114,12 +123,16 @@ private:
     std::array<Code, RowCount> guesses_ {};
     std::array<Verdicts, RowCount> verdicts_ {};
     std::array<bool, RowCount> checked_ {};
+    std::array<int, RowCount> hinted_ {};
     Code notes_ {};
     Code revealed_ {};
     int selected_ = 1;
     int number_ = 0;
     int puzzle_ = 0;
     bool hintBought_ = false;
+    bool strict_ = false;
+    bool strictWanted_ = false;
+    bool coached_ = false;
     int row_ = 0;
     Stage stage_ = Stage::Playing;
     Outcome outcome_ = Outcome::Running;

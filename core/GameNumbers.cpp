@@ -66,8 +66,12 @@ QString shareText(const SharedResult& result)
     text += QStringLiteral(" – %1/%2")
                 .arg(result.winningRow ? QString::number(result.winningRow) : QStringLiteral("X"))
                 .arg(RowCount);
+    if (result.strict)
+        text += u'*';
     if (result.hintBought)
         text += QCoreApplication::translate("SharedResult", " – mit Hinweis");
+    if (result.coached)
+        text += QCoreApplication::translate("SharedResult", " – mit Denkhilfe");
     for (const Verdicts& verdicts : result.checkedRows) {
         text += u'\n';
         for (const auto& [verdict, square] : {std::pair {Verdict::RightPlace, QStringLiteral("🟩")},

@@ -27,8 +27,9 @@ int dailyPuzzleOf(const QDate& day);
 int gameOfDailyPuzzle(int puzzle);
 
 // What a finished game shares without telling its code: a line naming the game, the winning row or X out of 9, and
-// whether a hint was bought; then a line for each checked row, its verdicts as coloured squares, lime first, then
-// yellow, then red. `puzzle` is the daily puzzle's number, 0 for a game chosen by number.
+// whether it was played in strict mode, a hint was bought or the coach helped; then a line for each checked row, its
+// verdicts as coloured squares, lime first, then yellow, then red. `puzzle` is the daily puzzle's number, 0 for a game
+// chosen by number.
 struct SharedResult {
     int puzzle = 0;
     int game = 0;
@@ -36,5 +37,8 @@ struct SharedResult {
     int winningRow = 0;
     bool hintBought = false;
     QList<Verdicts> checkedRows;
+    // Played in strict mode, marked by a "*" after the rows; with the coach's help.
+    bool strict = false;
+    bool coached = false;
 };
 QString shareText(const SharedResult& result);

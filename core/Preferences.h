@@ -30,11 +30,35 @@ public:
         emit languageChanged(language);
     }
 
+    // The coach's window beside the board.
+    bool coachShown() const { return coachShown_; }
+    void setCoachShown(bool shown)
+    {
+        if (shown == coachShown_)
+            return;
+        coachShown_ = shown;
+        emit coachShownChanged(shown);
+    }
+
+    // Strict mode: every row must be one that can still be the code.
+    bool strict() const { return strict_; }
+    void setStrict(bool strict)
+    {
+        if (strict == strict_)
+            return;
+        strict_ = strict;
+        emit strictChanged(strict);
+    }
+
 signals:
     void symbolsShownChanged(bool shown);
+    void coachShownChanged(bool shown);
+    void strictChanged(bool strict);
     void languageChanged(const QString& language);
 
 private:
     bool symbolsShown_ = false;
+    bool coachShown_ = false;
+    bool strict_ = false;
     QString language_;
 };

@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de">
 <context>
+    <name>Coach</name>
+    <message>
+        <source>Diese Reihe kann nicht der Code sein: Zeile %1 hätte dann %2 × grün und %3 × gelb bekommen, nicht %4 × grün und %5 × gelb.</source>
+        <translation>This row cannot be the code: row %1 would then have got %2 × green and %3 × yellow, not %4 × green and %5 × yellow.</translation>
+    </message>
+    <message>
+        <source>Diese Reihe kann nicht der Code sein: Der Hinweis hat an Stelle %1 %2 gezeigt.</source>
+        <translation>This row cannot be the code: the hint showed %2 at position %1.</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Rückblick</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>gelöst</source>
+        <translation>solved</translation>
+    </message>
+    <message>
+        <source>Zeile %1: vorher %2, danach %3, konnte der Code sein: %4, schlimmstenfalls %5, bester Zug schlimmstenfalls %6</source>
+        <translation>Row %1: before %2, after %3, could be the code: %4, worst case %5, best row&apos;s worst case %6</translation>
+    </message>
+    <message>
+        <source>Mit bestem Spiel ist jedes Spiel in höchstens 5 Zeilen gelöst.</source>
+        <translation>With best play every game is solved within 5 rows.</translation>
+    </message>
+    <message>
+        <source>Diese Reihe ist noch nicht voll.</source>
+        <translation>This row is not full yet.</translation>
+    </message>
+    <message>
+        <source>Diese Reihe kann der Code sein.</source>
+        <translation>This row can be the code.</translation>
+    </message>
+    <message>
+        <source>Im strengen Modus muss jede Reihe der Code sein können.</source>
+        <translation>In hard mode every row must be one that can be the code.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Codes sind möglich.</source>
+        <translation>
+            <numerusform>%n code is possible.</numerusform>
+            <numerusform>%n codes are possible.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nach dem Hinweis: noch 1 möglicher Code.</source>
+        <translation>After the hint: 1 possible code left.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nach dem Hinweis: noch %n mögliche Codes.</source>
+        <translation>
+            <numerusform>After the hint: %n possible code left.</numerusform>
+            <numerusform>After the hint: %n possible codes left.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nach Zeile %1: noch 1 möglicher Code.</source>
+        <translation>After row %1: 1 possible code left.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nach Zeile %1: noch %n mögliche Codes.</source>
+        <translation>
+            <numerusform>After row %1: %n possible code left.</numerusform>
+            <numerusform>After row %1: %n possible codes left.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CoachWindow</name>
+    <message>
+        <source>Denkhilfe</source>
+        <translation>Coach</translation>
+    </message>
+</context>
+<context>
     <name>Forms</name>
     <message>
         <source>Komponente &apos;%1&apos; nicht gefunden</source>
@@ -146,6 +229,10 @@
     <message>
         <source> – mit Hinweis</source>
         <translation> – with a hint</translation>
+    </message>
+    <message>
+        <source> – mit Denkhilfe</source>
+        <translation> – with coach</translation>
     </message>
 </context>
 <context>
@@ -605,6 +692,18 @@ derizi also understands Qt&apos;s usual options, such as -platform NAME.
     <message>
         <source>Ergebnis kopieren</source>
         <translation>Copy Result</translation>
+    </message>
+    <message>
+        <source>Denkhilfe</source>
+        <translation>Coach</translation>
+    </message>
+    <message>
+        <source>Strenger Modus</source>
+        <translation>Hard Mode</translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten Spiel, wenn schon eine Reihe geprüft ist.</source>
+        <translation>Applies from the next game once a row has been checked.</translation>
     </message>
 </context>
 <context>

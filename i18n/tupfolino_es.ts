@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="de">
 <context>
+    <name>Coach</name>
+    <message>
+        <source>Diese Reihe kann nicht der Code sein: Zeile %1 hätte dann %2 × grün und %3 × gelb bekommen, nicht %4 × grün und %5 × gelb.</source>
+        <translation>Esta fila no puede ser el código: la fila %1 habría recibido %2 × verde y %3 × amarillo, no %4 × verde y %5 × amarillo.</translation>
+    </message>
+    <message>
+        <source>Diese Reihe kann nicht der Code sein: Der Hinweis hat an Stelle %1 %2 gezeigt.</source>
+        <translation>Esta fila no puede ser el código: la pista mostró %2 en la posición %1.</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Rückblick</source>
+        <translation>Repaso</translation>
+    </message>
+    <message>
+        <source>gelöst</source>
+        <translation>resuelto</translation>
+    </message>
+    <message>
+        <source>Zeile %1: vorher %2, danach %3, konnte der Code sein: %4, schlimmstenfalls %5, bester Zug schlimmstenfalls %6</source>
+        <translation>Fila %1: antes %2, después %3, podía ser el código: %4, en el peor caso %5, la mejor jugada en el peor caso %6</translation>
+    </message>
+    <message>
+        <source>Mit bestem Spiel ist jedes Spiel in höchstens 5 Zeilen gelöst.</source>
+        <translation>Jugando lo mejor posible, toda partida se resuelve en 5 filas como mucho.</translation>
+    </message>
+    <message>
+        <source>Diese Reihe ist noch nicht voll.</source>
+        <translation>Esta fila aún no está completa.</translation>
+    </message>
+    <message>
+        <source>Diese Reihe kann der Code sein.</source>
+        <translation>Esta fila puede ser el código.</translation>
+    </message>
+    <message>
+        <source>Im strengen Modus muss jede Reihe der Code sein können.</source>
+        <translation>En el modo estricto cada fila tiene que poder ser el código.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Codes sind möglich.</source>
+        <translation>
+            <numerusform>%n código es posible.</numerusform>
+            <numerusform>%n códigos son posibles.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nach dem Hinweis: noch 1 möglicher Code.</source>
+        <translation>Tras la pista: queda 1 código posible.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nach dem Hinweis: noch %n mögliche Codes.</source>
+        <translation>
+            <numerusform>Tras la pista: queda %n código posible.</numerusform>
+            <numerusform>Tras la pista: quedan %n códigos posibles.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nach Zeile %1: noch 1 möglicher Code.</source>
+        <translation>Tras la fila %1: queda 1 código posible.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nach Zeile %1: noch %n mögliche Codes.</source>
+        <translation>
+            <numerusform>Tras la fila %1: queda %n código posible.</numerusform>
+            <numerusform>Tras la fila %1: quedan %n códigos posibles.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CoachWindow</name>
+    <message>
+        <source>Denkhilfe</source>
+        <translation>Ayudante</translation>
+    </message>
+</context>
+<context>
     <name>Forms</name>
     <message>
         <source>Komponente &apos;%1&apos; nicht gefunden</source>
@@ -146,6 +229,10 @@
     <message>
         <source> – mit Hinweis</source>
         <translation> – con pista</translation>
+    </message>
+    <message>
+        <source> – mit Denkhilfe</source>
+        <translation> – con ayudante</translation>
     </message>
 </context>
 <context>
@@ -605,6 +692,18 @@ Además, derizi entiende las opciones habituales de Qt, como -platform NOMBRE.
     <message>
         <source>Wie das System</source>
         <translation>Como el sistema</translation>
+    </message>
+    <message>
+        <source>Denkhilfe</source>
+        <translation>Ayudante</translation>
+    </message>
+    <message>
+        <source>Strenger Modus</source>
+        <translation>Modo estricto</translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten Spiel, wenn schon eine Reihe geprüft ist.</source>
+        <translation>Vale desde la próxima partida si ya se ha comprobado una fila.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de">
 <context>
+    <name>Coach</name>
+    <message>
+        <source>Diese Reihe kann nicht der Code sein: Zeile %1 hätte dann %2 × grün und %3 × gelb bekommen, nicht %4 × grün und %5 × gelb.</source>
+        <translation>Cette ligne ne peut pas être le code&#xa0;: la ligne %1 aurait alors reçu %2 × vert et %3 × jaune, pas %4 × vert et %5 × jaune.</translation>
+    </message>
+    <message>
+        <source>Diese Reihe kann nicht der Code sein: Der Hinweis hat an Stelle %1 %2 gezeigt.</source>
+        <translation>Cette ligne ne peut pas être le code&#xa0;: l&apos;indice a montré %2 à la position %1.</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Rückblick</source>
+        <translation>Bilan</translation>
+    </message>
+    <message>
+        <source>gelöst</source>
+        <translation>résolu</translation>
+    </message>
+    <message>
+        <source>Zeile %1: vorher %2, danach %3, konnte der Code sein: %4, schlimmstenfalls %5, bester Zug schlimmstenfalls %6</source>
+        <translation>Ligne %1&#xa0;: avant %2, après %3, pouvait être le code&#xa0;: %4, au pire %5, meilleur coup au pire %6</translation>
+    </message>
+    <message>
+        <source>Mit bestem Spiel ist jedes Spiel in höchstens 5 Zeilen gelöst.</source>
+        <translation>En jouant au mieux, toute partie se résout en 5 lignes au plus.</translation>
+    </message>
+    <message>
+        <source>Diese Reihe ist noch nicht voll.</source>
+        <translation>Cette ligne n&apos;est pas encore pleine.</translation>
+    </message>
+    <message>
+        <source>Diese Reihe kann der Code sein.</source>
+        <translation>Cette ligne peut être le code.</translation>
+    </message>
+    <message>
+        <source>Im strengen Modus muss jede Reihe der Code sein können.</source>
+        <translation>En mode strict, chaque ligne doit pouvoir être le code.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Codes sind möglich.</source>
+        <translation>
+            <numerusform>%n code est possible.</numerusform>
+            <numerusform>%n codes sont possibles.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nach dem Hinweis: noch 1 möglicher Code.</source>
+        <translation>Après l&apos;indice&#xa0;: encore 1 code possible.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nach dem Hinweis: noch %n mögliche Codes.</source>
+        <translation>
+            <numerusform>Après l&apos;indice&#xa0;: encore %n code possible.</numerusform>
+            <numerusform>Après l&apos;indice&#xa0;: encore %n codes possibles.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nach Zeile %1: noch 1 möglicher Code.</source>
+        <translation>Après la ligne %1&#xa0;: encore 1 code possible.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nach Zeile %1: noch %n mögliche Codes.</source>
+        <translation>
+            <numerusform>Après la ligne %1&#xa0;: encore %n code possible.</numerusform>
+            <numerusform>Après la ligne %1&#xa0;: encore %n codes possibles.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CoachWindow</name>
+    <message>
+        <source>Denkhilfe</source>
+        <translation>Coach</translation>
+    </message>
+</context>
+<context>
     <name>Forms</name>
     <message>
         <source>Komponente &apos;%1&apos; nicht gefunden</source>
@@ -146,6 +229,10 @@
     <message>
         <source> – mit Hinweis</source>
         <translation> – avec un indice</translation>
+    </message>
+    <message>
+        <source> – mit Denkhilfe</source>
+        <translation> – avec le coach</translation>
     </message>
 </context>
 <context>
@@ -605,6 +692,18 @@ derizi comprend aussi les options habituelles de Qt, comme -platform NOM.
     <message>
         <source>Wie das System</source>
         <translation>Comme le système</translation>
+    </message>
+    <message>
+        <source>Denkhilfe</source>
+        <translation>Coach</translation>
+    </message>
+    <message>
+        <source>Strenger Modus</source>
+        <translation>Mode strict</translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten Spiel, wenn schon eine Reihe geprüft ist.</source>
+        <translation>S&apos;applique dès la prochaine partie si une ligne a déjà été vérifiée.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="de">
 <context>
+    <name>Coach</name>
+    <message>
+        <source>Diese Reihe kann nicht der Code sein: Zeile %1 hätte dann %2 × grün und %3 × gelb bekommen, nicht %4 × grün und %5 × gelb.</source>
+        <translation>Esta linha não pode ser o código: a linha %1 teria recebido %2 × verde e %3 × amarelo, e não %4 × verde e %5 × amarelo.</translation>
+    </message>
+    <message>
+        <source>Diese Reihe kann nicht der Code sein: Der Hinweis hat an Stelle %1 %2 gezeigt.</source>
+        <translation>Esta linha não pode ser o código: a dica mostrou %2 na posição %1.</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>Rückblick</source>
+        <translation>Retrospectiva</translation>
+    </message>
+    <message>
+        <source>gelöst</source>
+        <translation>resolvido</translation>
+    </message>
+    <message>
+        <source>Zeile %1: vorher %2, danach %3, konnte der Code sein: %4, schlimmstenfalls %5, bester Zug schlimmstenfalls %6</source>
+        <translation>Linha %1: antes %2, depois %3, podia ser o código: %4, no pior caso %5, melhor jogada no pior caso %6</translation>
+    </message>
+    <message>
+        <source>Mit bestem Spiel ist jedes Spiel in höchstens 5 Zeilen gelöst.</source>
+        <translation>Jogando da melhor forma, todo jogo se resolve em no máximo 5 linhas.</translation>
+    </message>
+    <message>
+        <source>Diese Reihe ist noch nicht voll.</source>
+        <translation>Esta linha ainda não está completa.</translation>
+    </message>
+    <message>
+        <source>Diese Reihe kann der Code sein.</source>
+        <translation>Esta linha pode ser o código.</translation>
+    </message>
+    <message>
+        <source>Im strengen Modus muss jede Reihe der Code sein können.</source>
+        <translation>No modo rigoroso, toda linha tem que poder ser o código.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Codes sind möglich.</source>
+        <translation>
+            <numerusform>%n código possível.</numerusform>
+            <numerusform>%n códigos possíveis.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nach dem Hinweis: noch 1 möglicher Code.</source>
+        <translation>Depois da dica: resta 1 código possível.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nach dem Hinweis: noch %n mögliche Codes.</source>
+        <translation>
+            <numerusform>Depois da dica: restam %n códigos possíveis.</numerusform>
+            <numerusform>Depois da dica: restam %n códigos possíveis.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nach Zeile %1: noch 1 möglicher Code.</source>
+        <translation>Depois da linha %1: resta 1 código possível.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nach Zeile %1: noch %n mögliche Codes.</source>
+        <translation>
+            <numerusform>Depois da linha %1: restam %n códigos possíveis.</numerusform>
+            <numerusform>Depois da linha %1: restam %n códigos possíveis.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CoachWindow</name>
+    <message>
+        <source>Denkhilfe</source>
+        <translation>Ajudante</translation>
+    </message>
+</context>
+<context>
     <name>Forms</name>
     <message>
         <source>Komponente &apos;%1&apos; nicht gefunden</source>
@@ -146,6 +229,10 @@
     <message>
         <source> – mit Hinweis</source>
         <translation> – com dica</translation>
+    </message>
+    <message>
+        <source> – mit Denkhilfe</source>
+        <translation> – com ajudante</translation>
     </message>
 </context>
 <context>
@@ -605,6 +692,18 @@ O derizi também entende as opções usuais do Qt, como -platform NOME.
     <message>
         <source>Wie das System</source>
         <translation>Igual ao sistema</translation>
+    </message>
+    <message>
+        <source>Denkhilfe</source>
+        <translation>Ajudante</translation>
+    </message>
+    <message>
+        <source>Strenger Modus</source>
+        <translation>Modo rigoroso</translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten Spiel, wenn schon eine Reihe geprüft ist.</source>
+        <translation>Vale a partir do próximo jogo se já houver uma linha conferida.</translation>
     </message>
 </context>
 <context>

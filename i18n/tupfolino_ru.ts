@@ -2,6 +2,92 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="de">
 <context>
+    <name>Coach</name>
+    <message>
+        <source>Diese Reihe kann nicht der Code sein: Zeile %1 hätte dann %2 × grün und %3 × gelb bekommen, nicht %4 × grün und %5 × gelb.</source>
+        <translation>Этот ряд не может быть кодом: ряд %1 тогда получил бы %2 × зелёный и %3 × жёлтый, а не %4 × зелёный и %5 × жёлтый.</translation>
+    </message>
+    <message>
+        <source>Diese Reihe kann nicht der Code sein: Der Hinweis hat an Stelle %1 %2 gezeigt.</source>
+        <translation>Этот ряд не может быть кодом: подсказка показала %2 на месте %1.</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Rückblick</source>
+        <translation>Разбор</translation>
+    </message>
+    <message>
+        <source>gelöst</source>
+        <translation>решено</translation>
+    </message>
+    <message>
+        <source>Zeile %1: vorher %2, danach %3, konnte der Code sein: %4, schlimmstenfalls %5, bester Zug schlimmstenfalls %6</source>
+        <translation>Ряд %1: до %2, после %3, мог быть кодом: %4, в худшем случае %5, лучший ход в худшем случае %6</translation>
+    </message>
+    <message>
+        <source>Mit bestem Spiel ist jedes Spiel in höchstens 5 Zeilen gelöst.</source>
+        <translation>При лучшей игре любая партия решается не более чем за 5 рядов.</translation>
+    </message>
+    <message>
+        <source>Diese Reihe ist noch nicht voll.</source>
+        <translation>Этот ряд ещё не заполнен.</translation>
+    </message>
+    <message>
+        <source>Diese Reihe kann der Code sein.</source>
+        <translation>Этот ряд может быть кодом.</translation>
+    </message>
+    <message>
+        <source>Im strengen Modus muss jede Reihe der Code sein können.</source>
+        <translation>В строгом режиме каждый ряд должен быть возможным кодом.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Codes sind möglich.</source>
+        <translation>
+            <numerusform>Возможен %n код.</numerusform>
+            <numerusform>Возможны %n кода.</numerusform>
+            <numerusform>Возможно %n кодов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nach dem Hinweis: noch 1 möglicher Code.</source>
+        <translation>После подсказки: остался 1 возможный код.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nach dem Hinweis: noch %n mögliche Codes.</source>
+        <translation>
+            <numerusform>После подсказки: остался %n возможный код.</numerusform>
+            <numerusform>После подсказки: осталось %n возможных кода.</numerusform>
+            <numerusform>После подсказки: осталось %n возможных кодов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nach Zeile %1: noch 1 möglicher Code.</source>
+        <translation>После ряда %1: остался 1 возможный код.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nach Zeile %1: noch %n mögliche Codes.</source>
+        <translation>
+            <numerusform>После ряда %1: остался %n возможный код.</numerusform>
+            <numerusform>После ряда %1: осталось %n возможных кода.</numerusform>
+            <numerusform>После ряда %1: осталось %n возможных кодов.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CoachWindow</name>
+    <message>
+        <source>Denkhilfe</source>
+        <translation>Подсказчик</translation>
+    </message>
+</context>
+<context>
     <name>Forms</name>
     <message>
         <source>Komponente &apos;%1&apos; nicht gefunden</source>
@@ -147,6 +233,10 @@
     <message>
         <source> – mit Hinweis</source>
         <translation> – с подсказкой</translation>
+    </message>
+    <message>
+        <source> – mit Denkhilfe</source>
+        <translation> – с подсказчиком</translation>
     </message>
 </context>
 <context>
@@ -606,6 +696,18 @@ Tupfolino, цветовая головоломка: найди четыре сп
     <message>
         <source>Wie das System</source>
         <translation>Как в системе</translation>
+    </message>
+    <message>
+        <source>Denkhilfe</source>
+        <translation>Подсказчик</translation>
+    </message>
+    <message>
+        <source>Strenger Modus</source>
+        <translation>Строгий режим</translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten Spiel, wenn schon eine Reihe geprüft ist.</source>
+        <translation>Действует со следующей игры, если ряд уже проверен.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,86 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="de">
 <context>
+    <name>Coach</name>
+    <message>
+        <source>Diese Reihe kann nicht der Code sein: Zeile %1 hätte dann %2 × grün und %3 × gelb bekommen, nicht %4 × grün und %5 × gelb.</source>
+        <translation>这一行不可能是答案：否则第 %1 行应得到 %2 个绿和 %3 个黄，而不是 %4 个绿和 %5 个黄。</translation>
+    </message>
+    <message>
+        <source>Diese Reihe kann nicht der Code sein: Der Hinweis hat an Stelle %1 %2 gezeigt.</source>
+        <translation>这一行不可能是答案：提示显示第 %1 位是%2。</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Rückblick</source>
+        <translation>回顾</translation>
+    </message>
+    <message>
+        <source>gelöst</source>
+        <translation>已解出</translation>
+    </message>
+    <message>
+        <source>Zeile %1: vorher %2, danach %3, konnte der Code sein: %4, schlimmstenfalls %5, bester Zug schlimmstenfalls %6</source>
+        <translation>第 %1 行：之前 %2，之后 %3，可能是答案：%4，最坏情况 %5，最佳一步最坏情况 %6</translation>
+    </message>
+    <message>
+        <source>Mit bestem Spiel ist jedes Spiel in höchstens 5 Zeilen gelöst.</source>
+        <translation>用最佳下法，每局最多 5 行就能解出。</translation>
+    </message>
+    <message>
+        <source>Diese Reihe ist noch nicht voll.</source>
+        <translation>这一行还没填满。</translation>
+    </message>
+    <message>
+        <source>Diese Reihe kann der Code sein.</source>
+        <translation>这一行可能是答案。</translation>
+    </message>
+    <message>
+        <source>Im strengen Modus muss jede Reihe der Code sein können.</source>
+        <translation>在严格模式下，每一行都必须可能是答案。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Codes sind möglich.</source>
+        <translation>
+            <numerusform>共有 %n 种可能的答案。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nach dem Hinweis: noch 1 möglicher Code.</source>
+        <translation>提示之后：还剩 1 种可能的答案。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nach dem Hinweis: noch %n mögliche Codes.</source>
+        <translation>
+            <numerusform>提示之后：还剩 %n 种可能的答案。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nach Zeile %1: noch 1 möglicher Code.</source>
+        <translation>第 %1 行之后：还剩 1 种可能的答案。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nach Zeile %1: noch %n mögliche Codes.</source>
+        <translation>
+            <numerusform>第 %1 行之后：还剩 %n 种可能的答案。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CoachWindow</name>
+    <message>
+        <source>Denkhilfe</source>
+        <translation>思路助手</translation>
+    </message>
+</context>
+<context>
     <name>Forms</name>
     <message>
         <source>Komponente &apos;%1&apos; nicht gefunden</source>
@@ -145,6 +225,10 @@
     <message>
         <source> – mit Hinweis</source>
         <translation> – 用了提示</translation>
+    </message>
+    <message>
+        <source> – mit Denkhilfe</source>
+        <translation> – 用了思路助手</translation>
     </message>
 </context>
 <context>
@@ -604,6 +688,18 @@ Tupfolino，一个猜颜色的谜题：最多用九行找出四种藏起来的�
     <message>
         <source>Wie das System</source>
         <translation>跟随系统</translation>
+    </message>
+    <message>
+        <source>Denkhilfe</source>
+        <translation>思路助手</translation>
+    </message>
+    <message>
+        <source>Strenger Modus</source>
+        <translation>严格模式</translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten Spiel, wenn schon eine Reihe geprüft ist.</source>
+        <translation>如果已经检查过一行，则从下一局开始生效。</translation>
     </message>
 </context>
 <context>

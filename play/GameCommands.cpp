@@ -35,6 +35,8 @@ struct GameCommands::Command {
     bool (*enabled)(const GameModel& game);
     // The choice a checkable command shows; null for a plain command.
     bool (*checked)(const Preferences& preferences);
+    // What the menu says of the command while the pointer rests on it; null for nothing.
+    const char* toolTip = nullptr;
 };
 
 namespace {
@@ -53,7 +55,7 @@ QString boardText(const char* source)
 }
 
 // The commands in the order of their menus.
-const std::array<GameCommands::Command, 12> Commands {{
+const std::array<GameCommands::Command, 14> Commands {{
     {"ns", QT_TRANSLATE_NOOP("TTupfolino", "Neues Spiel"), GameCommands::Menu::Game, false, Qt::Key_F2,
      [](CommandTargets& on, bool) { on.flow.newGame(); }, nullptr, nullptr},
     {"SpielNummer1", QT_TRANSLATE_NOOP("TTupfolino", "Spiel Nummer …"), GameCommands::Menu::Game, false, NoKey,
@@ -74,6 +76,13 @@ const std::array<GameCommands::Command, 12> Commands {{
      [](const Preferences& preferences) { return preferences.symbolsShown(); }},
     {"Statistik1", QT_TRANSLATE_NOOP("TTupfolino", "Statistik"), GameCommands::Menu::Extras, false, NoKey,
      [](CommandTargets& on, bool) { on.windows.showStatistics(); }, nullptr, nullptr},
+    {"Denkhilfe1", QT_TRANSLATE_NOOP("TTupfolino", "Denkhilfe"), GameCommands::Menu::Extras, false, Qt::Key_F3,
+     [](CommandTargets& on, bool checked) { on.preferences.setCoachShown(checked); }, nullptr,
+     [](const Preferences& preferences) { return preferences.coachShown(); }},
+    {"StrengerModus1", QT_TRANSLATE_NOOP("TTupfolino", "Strenger Modus"), GameCommands::Menu::Extras, false, NoKey,
+     [](CommandTargets& on, bool checked) { on.preferences.setStrict(checked); }, nullptr,
+     [](const Preferences& preferences) { return preferences.strict(); },
+     QT_TRANSLATE_NOOP("TTupfolino", "Gilt ab dem nächsten Spiel, wenn schon eine Reihe geprüft ist.")},
     {"Sprache1", QT_TRANSLATE_NOOP("TTupfolino", "Sprache"), GameCommands::Menu::Extras, false, NoKey, nullptr, nullptr,
      nullptr},
     {"Hilfe2", QT_TRANSLATE_NOOP("TTupfolino", "Hilfe"), GameCommands::Menu::Help, false, Qt::Key_F1,
@@ -119,6 +128,8 @@ void GameCommands::addCommands()
     connect(&game_, &GameModel::newGameStarted, this, &GameCommands::enableAll);
     connect(&game_, &GameModel::decided, this, &GameCommands::enableAll);
     connect(&preferences_, &Preferences::symbolsShownChanged, this, &GameCommands::enableAll);
+    connect(&preferences_, &Preferences::coachShownChanged, this, &GameCommands::enableAll);
+    connect(&preferences_, &Preferences::strictChanged, this, &GameCommands::enableAll);
     enableAll();
 }
 
@@ -195,7 +206,10 @@ QAction* GameCommands::action(const QString& objectName) const
 
 void GameCommands::retranslate()
 {
-    for (const auto& [command, action] : std::as_const(commands_))
+    for (const auto& [command, action] : std::as_const(commands_)) {
         action->setText(boardText(command->text));
+        if (command->toolTip)
+            action->setToolTip(boardText(command->toolTip));
+    }
     languages_->actions().constFirst()->setText(boardText(QT_TRANSLATE_NOOP("TTupfolino", "Wie das System")));
 }

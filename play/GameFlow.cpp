@@ -1,6 +1,7 @@
 #include "GameFlow.h"
 
 #include "Clock.h"
+#include "CoachReport.h"
 #include "Dialogs.h"
 #include "GameError.h"
 #include "GameModel.h"
@@ -125,6 +126,11 @@ void GameFlow::checkRow()
     // A finished game must not be judged again: that would announce a won game as lost and offer a second entry.
     if (!game_.isRunning()) {
         dialogs_.message(tr("Das Spiel ist vorbei. Wähle \"Neues Spiel\" im Menü \"Spiel\"."));
+        return;
+    }
+    // The row stays as painted, unasked and unjudged.
+    if (game_.isStrict() && activeRowFit(game_) != RowFit::CanBeTheCode) {
+        dialogs_.message(strictRefusal(game_));
         return;
     }
     if (dialogs_.question(

@@ -47,7 +47,7 @@ public:
     // Paints a circle above the board with the chosen colour, at any time.
     void note(int position);
     // The check button: asks, judges the active row, and announces the game's end with its sounds, the code and the
-    // offer of an entry into the high-score list.
+    // offer of an entry into the high-score list. In strict mode a row that cannot be the code is refused unasked.
     void checkRow();
     // Buys the colour of a code position for the active row, while row 7 or 8 is active.
     void buyHint(int position);

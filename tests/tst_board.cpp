@@ -285,11 +285,11 @@ private slots:
             // An access key's marker is no part of what the menu bar shows.
             menus << QString(menu->text()).remove(u'&') + QStringLiteral(": ") + items.join(u',');
         }
-        QCOMPARE(
-            menus,
-            (QStringList {QStringLiteral("Spiel: Neues Spiel,Spiel Nummer …,Tagesrätsel,Ergebnis kopieren,-,Beenden"),
-                          QStringLiteral("Extras: Hinweis,Highscors,Farbsymbole,Statistik,Sprache"),
-                          QStringLiteral("?: Hilfe,Info")}));
+        QCOMPARE(menus,
+                 (QStringList {
+                     QStringLiteral("Spiel: Neues Spiel,Spiel Nummer …,Tagesrätsel,Ergebnis kopieren,-,Beenden"),
+                     QStringLiteral("Extras: Hinweis,Highscors,Farbsymbole,Statistik,Denkhilfe,Strenger Modus,Sprache"),
+                     QStringLiteral("?: Hilfe,Info")}));
         // Each language in its own words, so that a player who cannot read the current one still finds theirs.
         QStringList languages;
         for (QAction* item : game.action(QStringLiteral("Sprache1")).menu()->actions())

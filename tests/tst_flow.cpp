@@ -190,6 +190,62 @@ private slots:
         QVERIFY(!shared.contains(QStringLiteral("Hinweis")));
     }
 
+    // Strict mode refuses, unasked and unjudged, exactly the rows that cannot be the code; a switch once a row is
+    // checked waits for the next game.
+    void strictMode_data()
+    {
+        QTest::addColumn<bool>("strictAtStart");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("strictThen");
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QStringList>("journal");
+        QTest::addColumn<int>("counter");
+        // The code is red, blue, yellow, lime; after fuchsia four times, no row with fuchsia can be it.
+        const QString refused = QStringLiteral("message: Im strengen Modus muss jede Reihe der Code sein können. Diese "
+                                               "Reihe kann nicht der Code sein: Zeile 1 hätte dann 1 × grün und 0 × "
+                                               "gelb bekommen, nicht 0 × grün und 0 × gelb.");
+        QTest::newRow("a row that cannot be the code")
+            << true << QStringLiteral("5555 ok") << true << QStringLiteral("1115 ok") << (clicks() << refused) << 2;
+        QTest::newRow("a row that can") << true << QStringLiteral("5555 ok") << true << QStringLiteral("1111 ok")
+                                        << (clicks() << checkQuestion(2) << GoOn) << 3;
+        QTest::newRow("a row not full") << true << QStringLiteral("5555 ok") << true << QStringLiteral("ok")
+                                        << QStringList {QStringLiteral(
+                                               "message: Im strengen Modus muss jede Reihe der Code sein können. Diese "
+                                               "Reihe ist noch nicht voll.")}
+                                        << 2;
+        QTest::newRow("switched on after a checked row")
+            << false << QStringLiteral("5555 ok") << true << QStringLiteral("1115 ok")
+            << (clicks() << checkQuestion(2) << GoOn) << 3;
+        QTest::newRow("switched off after a checked row")
+            << true << QStringLiteral("5555 ok") << false << QStringLiteral("1115 ok") << (clicks() << refused) << 2;
+        QTest::newRow("switched on before the first check")
+            << false << QString() << true << QStringLiteral("5555 ok 1115 ok")
+            << (clicks() << checkQuestion(1) << GoOn << clicks() << refused) << 2;
+    }
+
+    void strictMode()
+    {
+        QFETCH(bool, strictAtStart);
+        QFETCH(QString, before);
+        QFETCH(bool, strictThen);
+        QFETCH(QString, moves);
+        QFETCH(QStringList, journal);
+        QFETCH(int, counter);
+        Flow flow;
+        flow.game.setStrict(strictAtStart);
+        flow.queue({1, 2, 3, 4});
+        flow.flow.newGame();
+        flow.play(before);
+        flow.game.setStrict(strictThen);
+        flow.journal.clear();
+        flow.play(moves);
+        QCOMPARE(flow.journal, journal);
+        QCOMPARE(flow.game.rowCounter(), counter);
+        // The next game plays as chosen last.
+        flow.play(QStringLiteral("new"));
+        QCOMPARE(flow.game.isStrict(), strictThen);
+    }
+
     void firstGameIsSilentEveryLaterOneAnnounced()
     {
         Flow flow;

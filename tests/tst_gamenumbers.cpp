@@ -122,6 +122,16 @@ private slots:
         QTest::newRow("won with a hint")
             << SharedResult {0, 12, 9, true, {allWrong, won}}
             << QStringLiteral("Tupfolino Spiel 12 – 9/9 – mit Hinweis\n🟥🟥🟥🟥\n🟩🟩🟩🟩");
+        QTest::newRow("strict, with a hint and the coach")
+            << SharedResult {350, 4711, 3, true, {allWrong, twoRight, won}, true, true}
+            << QStringLiteral("Tupfolino Tagesrätsel 350 – 3/9* – mit Hinweis – mit "
+                              "Denkhilfe\n🟥🟥🟥🟥\n🟩🟩🟨🟥\n"
+                              "🟩🟩🟩🟩");
+        QTest::newRow("strict, lost") << SharedResult {0, 12, 0, false, {allWrong}, true, false}
+                                      << QStringLiteral("Tupfolino Spiel 12 – X/9*\n🟥🟥🟥🟥");
+        QTest::newRow("with the coach") << SharedResult {0, 12, 1, false, {won}, false, true}
+                                        << QStringLiteral(
+                                               "Tupfolino Spiel 12 – 1/9 – mit Denkhilfe\n🟩🟩🟩🟩");
     }
 
     void shareText()

@@ -1,0 +1,80 @@
+#include "CoachWindow.h"
+
+#include "CoachReport.h"
+#include "Forms.h"
+#include "GameModel.h"
+#include "Preferences.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize ClientSize(300, 358);
+// Between the board's frame and the coach's.
+constexpr int Gap = 8;
+
+} // namespace
+
+CoachWindow::CoachWindow(GameModel& game, Preferences& preferences)
+    : game_(game)
+    , preferences_(preferences)
+    , lines_(new QListWidget(this))
+{
+    setUpForm(*this, QStringLiteral("Denkhilfe"), QString());
+    lines_->setObjectName(QStringLiteral("Zeilen"));
+    lines_->setWordWrap(true);
+    lines_->setSelectionMode(QAbstractItemView::NoSelection);
+    lines_->setFocusPolicy(Qt::StrongFocus);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(lines_);
+    resize(ClientSize);
+    keepTranslated(*this, [this] {
+        setWindowTitle(tr("Denkhilfe"));
+        lines_->setAccessibleName(tr("Denkhilfe"));
+        showLines();
+    });
+    connect(&game_, &GameModel::rowCounterChanged, this, &CoachWindow::showLines);
+    connect(&game_, &GameModel::guessChanged, this, &CoachWindow::showLines);
+    connect(&game_, &GameModel::decided, this, &CoachWindow::showLines);
+    // A game that starts while the coach is open has its help from the start.
+    connect(&game_, &GameModel::newGameStarted, this, [this] {
+        if (isVisible())
+            game_.noteCoachShown();
+        showLines();
+    });
+}
+
+void CoachWindow::placeBeside(const QWidget& board)
+{
+    const QRect frame = board.frameGeometry();
+    const QRect screen = board.screen()->availableGeometry();
+    const int frameWidth = frameGeometry().width() - width();
+    const int width = ClientSize.width() + frameWidth;
+    const int left =
+        frame.right() + 1 + Gap + width <= screen.right() + 1 ? frame.right() + 1 + Gap : frame.left() - Gap - width;
+    move(left, frame.top());
+}
+
+void CoachWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    game_.noteCoachShown();
+    showLines();
+}
+
+void CoachWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    preferences_.setCoachShown(false);
+}
+
+void CoachWindow::showLines()
+{
+    const QStringList lines = coachLines(game_);
+    lines_->clear();
+    lines_->addItems(lines);
+}
