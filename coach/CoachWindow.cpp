@@ -8,7 +8,10 @@
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +27,10 @@ CoachWindow::CoachWindow(GameModel& game, Preferences& preferences)
     , lines_(new QListWidget(this))
 {
     setUpForm(*this, QStringLiteral("Denkhilfe"), QString());
+    // The player plays on the board: the coach opening beside it must not take the keys away.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // F3 switches the coach off from its own window too.
+    connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, this, &QWidget::close);
     lines_->setObjectName(QStringLiteral("Zeilen"));
     lines_->setWordWrap(true);
     lines_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -37,7 +44,10 @@ CoachWindow::CoachWindow(GameModel& game, Preferences& preferences)
         lines_->setAccessibleName(tr("Denkhilfe"));
         showLines();
     });
+    // A check moves the counter on before it judges the row, so the coach listens to the judging as well.
     connect(&game_, &GameModel::rowCounterChanged, this, &CoachWindow::showLines);
+    connect(&game_, &GameModel::rowJudged, this, &CoachWindow::showLines);
+    connect(&game_, &GameModel::positionRevealed, this, &CoachWindow::showLines);
     connect(&game_, &GameModel::guessChanged, this, &CoachWindow::showLines);
     connect(&game_, &GameModel::decided, this, &CoachWindow::showLines);
     // A game that starts while the coach is open has its help from the start.
@@ -54,9 +64,10 @@ void CoachWindow::placeBeside(const QWidget& board)
     const QRect screen = board.screen()->availableGeometry();
     const int frameWidth = frameGeometry().width() - width();
     const int width = ClientSize.width() + frameWidth;
-    const int left =
-        frame.right() + 1 + Gap + width <= screen.right() + 1 ? frame.right() + 1 + Gap : frame.left() - Gap - width;
-    move(left, frame.top());
+    const int right = frame.right() + 1 + Gap;
+    const int left = right + width <= screen.right() + 1 ? right : frame.left() - Gap - width;
+    // A screen too small for both keeps the coach on it, over the board's edge if it must.
+    move(std::clamp(left, screen.left(), std::max(screen.left(), screen.right() + 1 - width)), frame.top());
 }
 
 void CoachWindow::showEvent(QShowEvent* event)
