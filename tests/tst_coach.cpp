@@ -87,6 +87,8 @@ private slots:
 
         game.paintRow(1, {"red", "red", "Yellow", "Yellow"});
         game.check();
+        // Heard from the check itself, before anything is painted again.
+        QCOMPARE(linesOf(game).value(1), seen[1][1]);
         game.paintRow(2, {"blue", "blue", "blue", "blue"});
         game.check();
         game.paintRow(3, {"red", "red", "red", "red"});
