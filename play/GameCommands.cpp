@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <array>
 
 // What a command reaches when it runs.
 struct CommandTargets {
@@ -55,7 +54,7 @@ QString boardText(const char* source)
 }
 
 // The commands in the order of their menus.
-const std::array<GameCommands::Command, 14> Commands {{
+const GameCommands::Command Commands[] = {
     {"ns", QT_TRANSLATE_NOOP("TTupfolino", "Neues Spiel"), GameCommands::Menu::Game, false, Qt::Key_F2,
      [](CommandTargets& on, bool) { on.flow.newGame(); }, nullptr, nullptr},
     {"SpielNummer1", QT_TRANSLATE_NOOP("TTupfolino", "Spiel Nummer …"), GameCommands::Menu::Game, false, NoKey,
@@ -89,7 +88,7 @@ const std::array<GameCommands::Command, 14> Commands {{
      [](CommandTargets& on, bool) { on.windows.showHelp(); }, nullptr, nullptr},
     {"Info1", QT_TRANSLATE_NOOP("TTupfolino", "Info"), GameCommands::Menu::Help, false, NoKey,
      [](CommandTargets& on, bool) { on.windows.showAbout(); }, nullptr, nullptr},
-}};
+};
 
 } // namespace
 
