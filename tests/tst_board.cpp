@@ -2,6 +2,7 @@
 
 #include "Hilfe.h"
 #include "Info.h"
+#include "Language.h"
 #include "PaintColours.h"
 #include "SoundPlayer.h"
 
@@ -360,6 +361,25 @@ private slots:
     }
 
     // A result is there to share once the game is decided, and not while a game runs.
+    // Every command comes from the one table: each has a name of its own and a text in every language the game speaks.
+    void everyCommandHasANameAndATextInEveryLanguage()
+    {
+        Game game;
+        game.start();
+        const QList<QAction*> commands = game.app().commands().findChildren<QAction*>(Qt::FindDirectChildrenOnly);
+        QVERIFY(commands.size() >= 13);
+        QSet<QString> names;
+        for (const QAction* command : commands)
+            names << command->objectName();
+        QCOMPARE(names.size(), commands.size());
+        QVERIFY(!names.contains(QString()));
+        for (const QString& language : shippedLanguages()) {
+            game.menu(qPrintable(QStringLiteral("Sprache_") + language));
+            for (const QAction* command : commands)
+                QVERIFY2(!command->text().isEmpty(), qPrintable(language + u' ' + command->objectName()));
+        }
+    }
+
     void resultToShareOnceDecided()
     {
         Game game;
