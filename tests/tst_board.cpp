@@ -2,6 +2,7 @@
 
 #include "Hilfe.h"
 #include "Info.h"
+#include "Language.h"
 #include "PaintColours.h"
 #include "SoundPlayer.h"
 
@@ -15,6 +16,17 @@
 #include <optional>
 
 namespace {
+
+// Every language the game speaks or is to speak, by its code, and its name in itself.
+const std::pair<QString, QString> OwnNames[] = {
+    {QStringLiteral("de"), QStringLiteral("Deutsch")},
+    {QStringLiteral("en"), QStringLiteral("English")},
+    {QStringLiteral("es"), QStringLiteral("Español")},
+    {QStringLiteral("fr"), QStringLiteral("Français")},
+    {QStringLiteral("pt_BR"), QStringLiteral("Português (Brasil)")},
+    {QStringLiteral("ru"), QStringLiteral("Русский")},
+    {QStringLiteral("zh_CN"), QStringLiteral("简体中文")},
+};
 
 // Calls back on every event of one type that reaches an object, and lets the event through.
 class EventWatch : public QObject {
@@ -290,13 +302,17 @@ private slots:
             (QStringList {QStringLiteral("Spiel: Neues Spiel,Spiel Nummer …,Tagesrätsel,Ergebnis kopieren,-,Beenden"),
                           QStringLiteral("Extras: Hinweis,Highscors,Farbsymbole,Statistik,Sprache"),
                           QStringLiteral("?: Hilfe,Info")}));
-        // Each language in its own words, so that a player who cannot read the current one still finds theirs.
+        // Each language in its own words, so that a player who cannot read the current one still finds theirs, in
+        // the order of the files' names; Spanish and Brazilian Portuguese once their files are in.
         QStringList languages;
         for (QAction* item : game.action(QStringLiteral("Sprache1")).menu()->actions())
             languages << item->text();
-        QCOMPARE(languages,
-                 (QStringList {QStringLiteral("Wie das System"), QStringLiteral("Deutsch"), QStringLiteral("English"),
-                               QStringLiteral("Français"), QStringLiteral("Русский"), QStringLiteral("简体中文")}));
+        QStringList ownNames {QStringLiteral("Wie das System")};
+        for (const auto& [language, name] : OwnNames) {
+            if (shippedLanguages().contains(language))
+                ownNames << name;
+        }
+        QCOMPARE(languages, ownNames);
         QCOMPARE(game.find<TLabel>(QStringLiteral("Label2")).text(),
                  QStringLiteral("= richtiger Platz, richtige Farbe"));
         QCOMPARE(game.find<TSpeedButton>(QStringLiteral("Green")).text(), QStringLiteral("G"));
