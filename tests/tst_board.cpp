@@ -17,15 +17,21 @@
 
 namespace {
 
-// Every language the game speaks or is to speak, by its code, and its name in itself.
-const std::pair<QString, QString> OwnNames[] = {
-    {QStringLiteral("de"), QStringLiteral("Deutsch")},
-    {QStringLiteral("en"), QStringLiteral("English")},
-    {QStringLiteral("es"), QStringLiteral("Español")},
-    {QStringLiteral("fr"), QStringLiteral("Français")},
-    {QStringLiteral("pt_BR"), QStringLiteral("Português (Brasil)")},
-    {QStringLiteral("ru"), QStringLiteral("Русский")},
-    {QStringLiteral("zh_CN"), QStringLiteral("简体中文")},
+// Every language the game speaks or is to speak, by its code, its name in itself and, for fonts that cannot draw that,
+// its name in English.
+struct LanguageNames {
+    QString language;
+    QString own;
+    QString english;
+};
+const LanguageNames Languages[] = {
+    {QStringLiteral("de"), QStringLiteral("Deutsch"), QStringLiteral("German")},
+    {QStringLiteral("en"), QStringLiteral("English"), QStringLiteral("English")},
+    {QStringLiteral("es"), QStringLiteral("Español"), QStringLiteral("Spanish")},
+    {QStringLiteral("fr"), QStringLiteral("Français"), QStringLiteral("French")},
+    {QStringLiteral("pt_BR"), QStringLiteral("Português (Brasil)"), QStringLiteral("Portuguese (Brazil)")},
+    {QStringLiteral("ru"), QStringLiteral("Русский"), QStringLiteral("Russian")},
+    {QStringLiteral("zh_CN"), QStringLiteral("简体中文"), QStringLiteral("Chinese (Simplified)")},
 };
 
 // Calls back on every event of one type that reaches an object, and lets the event through.
@@ -303,16 +309,17 @@ private slots:
                           QStringLiteral("Extras: Hinweis,Highscors,Farbsymbole,Statistik,Sprache"),
                           QStringLiteral("?: Hilfe,Info")}));
         // Each language in its own words, so that a player who cannot read the current one still finds theirs, in
-        // the order of the files' names; Spanish and Brazilian Portuguese once their files are in.
+        // the order of the files' names; Spanish and Brazilian Portuguese once their files are in. Where the fonts lack
+        // Chinese, as wine's may, Chinese goes by its English name.
         QStringList languages;
         for (QAction* item : game.action(QStringLiteral("Sprache1")).menu()->actions())
             languages << item->text();
-        QStringList ownNames {QStringLiteral("Wie das System")};
-        for (const auto& [language, name] : OwnNames) {
-            if (shippedLanguages().contains(language))
-                ownNames << name;
+        QStringList names {QStringLiteral("Wie das System")};
+        for (const LanguageNames& language : Languages) {
+            if (shippedLanguages().contains(language.language))
+                names << (fontsDraw(language.own) ? language.own : language.english);
         }
-        QCOMPARE(languages, ownNames);
+        QCOMPARE(languages, names);
         QCOMPARE(game.find<TLabel>(QStringLiteral("Label2")).text(),
                  QStringLiteral("= richtiger Platz, richtige Farbe"));
         QCOMPARE(game.find<TSpeedButton>(QStringLiteral("Green")).text(), QStringLiteral("G"));
