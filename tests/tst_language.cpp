@@ -517,7 +517,7 @@ private slots:
         QCOMPARE(fontsDraw(text), drawn);
     }
 
-    void languageNameIsOneTheFontsDraw_data()
+    void languageNameNeedsAFontThatDrawsIt_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("drawable");
@@ -529,7 +529,7 @@ private slots:
     }
 
     // A menu of boxes would help nobody: where no font draws a language's own name, it goes by its English one.
-    void languageNameIsOneTheFontsDraw()
+    void languageNameNeedsAFontThatDrawsIt()
     {
         QFETCH(QString, language);
         QFETCH(bool, drawable);
