@@ -2,7 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGlyphRun>
+#include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +35,49 @@ QString qtTexts()
 #endif
 }
 
+// Whether some territory writes the language in another script than the locale's, as Taiwan writes Chinese in
+// Traditional characters: then a translation for one territory is one for the script it writes.
+bool territoriesDifferInScript(const QLocale& locale)
+{
+    const QList<QLocale> variants =
+        QLocale::matchingLocales(locale.language(), QLocale::AnyScript, QLocale::AnyTerritory);
+    return std::ranges::any_of(variants, [&](const QLocale& variant) {
+        return QLocale(locale.language(), variant.territory()).script() != locale.script();
+    });
+}
+
+// How closely a translation serves one of the system's languages: not at all (0), as one of its language (1), of its
+// script (2) or of its very territory (3). A language asked for alone stands for its likeliest territory: "pt" for
+// Brazil's Portuguese, "zh" for China's Chinese.
+int closeness(const QString& translation, const QLocale& wanted)
+{
+    const QLocale offered(translation);
+    if (offered.language() != wanted.language())
+        return 0;
+    if (!translation.contains(u'_'))
+        return 1;
+    if (offered.script() != wanted.script())
+        return 0;
+    if (offered.territory() == wanted.territory())
+        return 3;
+    return territoriesDifferInScript(offered) ? 2 : 0;
+}
+
+// In English, as Qt names languages, with the variant a translation named with a territory is for: its script where
+// territories differ in script, otherwise its territory.
+QString englishName(const QString& language)
+{
+    const QLocale locale(language);
+    const QString name = QLocale::languageToString(locale.language());
+    if (!language.contains(u'_'))
+        return name;
+    // Qt's "Simplified Han" is "Simplified" beside "Chinese".
+    const QString variant = territoriesDifferInScript(locale)
+        ? QLocale::scriptToString(locale.script()).section(u' ', 0, 0)
+        : QLocale::territoryToString(locale.territory());
+    return name + QStringLiteral(" (") + variant + u')';
+}
+
 } // namespace
 
 QStringList shippedLanguages()
@@ -45,25 +93,42 @@ QStringList shippedLanguages()
 QString gameLanguage(const QString& chosen, const QStringList& systemLanguages)
 {
     const QStringList shipped = shippedLanguages();
-    if (shipped.contains(chosen))
-        return chosen;
+    return shipped.contains(chosen) ? chosen : matchingLanguage(systemLanguages, shipped);
+}
+
+QString matchingLanguage(const QStringList& systemLanguages, const QStringList& shipped)
+{
     for (const QString& name : systemLanguages) {
-        const QLocale::Language language = QLocale(name).language();
+        const QLocale wanted(name);
         // "C" and "POSIX" ask for no language at all.
-        if (language == QLocale::C)
+        if (wanted.language() == QLocale::C)
             break;
-        const QString code = QLocale::languageToCode(language);
-        if (shipped.contains(code))
-            return code;
+        const auto closest = std::ranges::max_element(
+            shipped, {}, [&](const QString& translation) { return closeness(translation, wanted); });
+        if (closest != shipped.end() && closeness(*closest, wanted) > 0)
+            return *closest;
     }
     return German;
 }
 
-QString languageName(const QString& language)
+bool fontsDraw(const QString& text)
+{
+    QTextLayout layout(text, QGuiApplication::font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    // Glyph 0 is a font's box for a character it lacks.
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return std::ranges::none_of(runs, [](const QGlyphRun& run) { return run.glyphIndexes().contains(0); });
+}
+
+QString languageName(const QString& language, const std::function<bool(const QString&)>& drawable)
 {
     QTranslator translator;
-    const QString name = loadGameTexts(translator, language) ? translator.translate("Language", OwnName) : QString();
-    return name.isEmpty() ? QString::fromUtf8(OwnName) : name;
+    const QString translated =
+        loadGameTexts(translator, language) ? translator.translate("Language", OwnName) : QString();
+    const QString name = translated.isEmpty() ? QString::fromUtf8(OwnName) : translated;
+    return drawable(name) ? name : englishName(language);
 }
 
 Translation::Translation(const QString& language)

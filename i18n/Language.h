@@ -5,18 +5,34 @@
 #include <QStringList>
 #include <QTranslator>
 
-// The languages the game speaks, each named by its code: German ("de"), the language its texts are written in, and
-// every translation built into it ("en").
+#include <functional>
 
-// German first, then the translations.
+// The languages the game speaks, each named by its code: German ("de"), the language its texts are written in, and
+// every translation built into it, named as its file ("en", "zh_CN").
+
+// German first, then the translations in the order of their names.
 QStringList shippedLanguages();
 
-// The language to speak: the player's `chosen` one when the game has it (empty for the system's); otherwise the first
-// of the system's UI languages that the game has. German, the game's own, for "C" and for languages it lacks.
+// The language to speak: the player's `chosen` one when the game has it (empty for the system's); otherwise the one
+// matchingLanguage() finds among those it has.
 QString gameLanguage(const QString& chosen, const QStringList& systemLanguages = QLocale::system().uiLanguages());
 
-// The language's name in that language itself, as a speaker looks for it in a list: "Deutsch", "English".
-QString languageName(const QString& language);
+// The one of the `shipped` languages that serves the first of the system's UI languages any of them serves; German,
+// the game's own, for "C" and where none serves. A translation named by its language alone ("fr") serves every
+// variant of that language, French of Canada too. One named with a territory ("pt_BR") serves that territory's
+// variant and the language asked for without a territory ("pt"), not Portugal's; but where territories write the
+// language in different scripts, it serves every territory that writes its script: "zh_CN" serves Simplified Chinese
+// in China, Singapore or as "zh_Hans", not the Traditional of Taiwan or Hong Kong. Of two that serve, the one named
+// the closer.
+QString matchingLanguage(const QStringList& systemLanguages, const QStringList& shipped);
+
+// Whether the fonts at hand draw every character of a text, in the application's font or one Qt falls back to.
+// Needs the application.
+bool fontsDraw(const QString& text);
+
+// The language's name in that language itself, as a speaker looks for it in a list: "Deutsch", "English", "简体中文";
+// in English where the fonts cannot draw it, so that the list never shows boxes: "Chinese (Simplified)".
+QString languageName(const QString& language, const std::function<bool(const QString&)>& drawable = fontsDraw);
 
 // The game's texts and Qt's own in one language. Installed, it is what tr() speaks and every window hears of the
 // change; it leaves the application when it goes.

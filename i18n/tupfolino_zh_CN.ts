@@ -436,7 +436,7 @@ Tupfolino，一个猜颜色的谜题：最多用九行找出四种藏起来的�
     <message>
         <source>Programmierung: Henrike Lassberg                                                  Design: Jonte Wiesmahl                                                            Ton: Mirela Ostkamp</source>
         <extracomment>Each role&apos;s line is padded past the label&apos;s width, so that the next role starts a new line.</extracomment>
-        <translation>编程：Henrike Lassberg                                                  设计：Jonte Wiesmahl                                                            音效：Mirela Ostkamp</translation>
+        <translation>编程：Henrike Lassberg                                                  设计：Jonte Wiesmahl&#x3000;音效：Mirela Ostkamp</translation>
     </message>
     <message>
         <source>Danke an: Bertold Fennrich</source>

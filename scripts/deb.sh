@@ -29,7 +29,7 @@ run_logged "$log" cmake --build "$build" -j"$(nproc)"
 (cd "$build" && run_logged "$log" cpack -G DEB)
 deb="$(echo "$build"/tupfolino_*.deb)"
 echo "$deb"
-dpkg-deb --info "$deb" | sed -n 's/^ \(Depends\|Section\|Installed-Size\):/\1:/p'
+dpkg-deb --info "$deb" | sed -n 's/^ \(Depends\|Recommends\|Section\|Installed-Size\):/\1:/p'
 
 if lintian --fail-on error --display-info "$deb" >"$work/lintian" 2>&1; then
     pass "lintian finds no error"

@@ -15,8 +15,10 @@ need_packages() {
 }
 
 # Qt's translation tools build the game's languages into it; Qt's own translations say its standard texts in them.
+# The fonts are the game's: a narrow sans its windows are laid out for, and one for Chinese, which the tests of the
+# Chinese windows and of the language menu need as a player does.
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libasound2-dev
-    fonts-liberation)
+    fonts-liberation fonts-noto-cjk)
 # What the test command needs beyond the build: the formatter whose rules .clang-format holds, and the
 # validators of the menu entry and the AppStream metadata.
 TEST_PACKAGES=(clang-format desktop-file-utils appstream)

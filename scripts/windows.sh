@@ -124,7 +124,8 @@ fi
 # program looks for them from its own folder.
 game_files="$(printf '%s\n' bin/derizi.exe bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/libstdc++-6.dll \
     bin/libgcc_s_seh-1.dll bin/libwinpthread-1.dll bin/platforms/qwindows.dll bin/styles/qwindowsvistastyle.dll \
-    bin/translations/qtbase_{de,en}.qm share/tupfolino/sounds/{1,2,3,Start}.wav)"
+    bin/translations/qtbase_de.qm $(sed -n 's|^ *tupfolino_\(.*\)\.ts$|bin/translations/qtbase_\1.qm|p' "$root/i18n/CMakeLists.txt") \
+    share/tupfolino/sounds/{1,2,3,Start}.wav)"
 apps_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Tupfolino-Installation'
 player_key='HKCU\Software\Quorvant'
 # Wine names the player's profile after the Unix user.

@@ -17,6 +17,23 @@
 
 namespace {
 
+// Every language the game speaks or is to speak, by its code, its name in itself and, for fonts that cannot draw that,
+// its name in English.
+struct LanguageNames {
+    QString language;
+    QString own;
+    QString english;
+};
+const LanguageNames Languages[] = {
+    {QStringLiteral("de"), QStringLiteral("Deutsch"), QStringLiteral("German")},
+    {QStringLiteral("en"), QStringLiteral("English"), QStringLiteral("English")},
+    {QStringLiteral("es"), QStringLiteral("Español"), QStringLiteral("Spanish")},
+    {QStringLiteral("fr"), QStringLiteral("Français"), QStringLiteral("French")},
+    {QStringLiteral("pt_BR"), QStringLiteral("Português (Brasil)"), QStringLiteral("Portuguese (Brazil)")},
+    {QStringLiteral("ru"), QStringLiteral("Русский"), QStringLiteral("Russian")},
+    {QStringLiteral("zh_CN"), QStringLiteral("简体中文"), QStringLiteral("Chinese (Simplified)")},
+};
+
 // Calls back on every event of one type that reaches an object, and lets the event through.
 class EventWatch : public QObject {
 public:
@@ -291,15 +308,17 @@ private slots:
                      QStringLiteral("Spiel: Neues Spiel,Spiel Nummer …,Tagesrätsel,Ergebnis kopieren,-,Beenden"),
                      QStringLiteral("Extras: Hinweis,Highscors,Farbsymbole,Statistik,Denkhilfe,Strenger Modus,Sprache"),
                      QStringLiteral("?: Hilfe,Info")}));
-        // Each language in its own words, so that a player who cannot read the current one still finds theirs.
+        // Each language in its own words, so that a player who cannot read the current one still finds theirs, in
+        // the order of the files' names. Where the fonts lack Chinese, as wine's may, Chinese goes by its English name.
         QStringList languages;
         for (QAction* item : game.action(QStringLiteral("Sprache1")).menu()->actions())
             languages << item->text();
-        QCOMPARE(
-            languages,
-            (QStringList {QStringLiteral("Wie das System"), QStringLiteral("Deutsch"), QStringLiteral("English"),
-                          QStringLiteral("Español"), QStringLiteral("Français"), QStringLiteral("Português (Brasil)"),
-                          QStringLiteral("Русский"), QStringLiteral("简体中文")}));
+        QStringList names {QStringLiteral("Wie das System")};
+        for (const LanguageNames& language : Languages) {
+            if (shippedLanguages().contains(language.language))
+                names << (fontsDraw(language.own) ? language.own : language.english);
+        }
+        QCOMPARE(languages, names);
         QCOMPARE(game.find<TLabel>(QStringLiteral("Label2")).text(),
                  QStringLiteral("= richtiger Platz, richtige Farbe"));
         QCOMPARE(game.find<TSpeedButton>(QStringLiteral("Green")).text(), QStringLiteral("G"));

@@ -69,6 +69,36 @@ QList<Message> readTranslationFile(const QString& path)
     return messages;
 }
 
+// The messages of a language's file; German's are the source texts, the same in every file.
+QList<Message> messagesOf(const QString& language)
+{
+    const QStringList files = translationFiles();
+    const auto file = std::ranges::find_if(files, [&](const QString& path) {
+        return language == German || QFileInfo(path).fileName() == u"tupfolino_"_s + language + u".ts"_s;
+    });
+    if (file == files.end())
+        qFatal("no translation file for %s", qPrintable(language));
+    return readTranslationFile(*file);
+}
+
+// One text as the language's file says it: the first in `context` whose German source begins with `beginning`.
+QString said(const QString& language, const QString& context, const QString& beginning)
+{
+    const QList<Message> messages = messagesOf(language);
+    const auto message = std::ranges::find_if(messages, [&](const Message& each) {
+        return each.context == context && each.source.startsWith(beginning) && !each.translations.isEmpty();
+    });
+    if (message == messages.end())
+        qFatal("no text \"%s\" in %s", qPrintable(beginning), qPrintable(language));
+    return language == German ? message->source : message->translations.first();
+}
+
+// The language when the game has it, German otherwise: for a translation still to come.
+QString shippedOrGerman(const QString& language)
+{
+    return shippedLanguages().contains(language) ? language : German;
+}
+
 const QRegularExpression Placeholder(u"%(n|L?\\d+)"_s);
 
 // %1 to %99 and %n as Qt fills them in, each as often as it comes.
@@ -87,14 +117,14 @@ bool hasLetters(const QString& text)
     return text.contains(letter);
 }
 
-// Every text a language may show, each %1 or %n standing for any text. A shown text is known when it is one of them
-// and every part filled in that holds a word is known too, so that a German colour name in an English sentence is
-// caught.
+// Every text a language may show, as its own file says it, each %1 or %n standing for any text. A shown text is known
+// when it is one of them and every part filled in that holds a word is known too, so that a German colour name in an
+// English sentence is caught.
 class Phrasebook {
 public:
-    Phrasebook(const QString& language, const QList<Message>& messages)
+    explicit Phrasebook(const QString& language)
     {
-        for (const Message& message : messages) {
+        for (const Message& message : messagesOf(language)) {
             for (const QString& phrase : language == German ? QStringList {message.source} : message.translations) {
                 QStringList pieces;
                 for (const QString& piece : phrase.split(Placeholder))
@@ -176,10 +206,7 @@ QStringList names()
 // Texts the phrasebook does not know, each once.
 QStringList unknownTexts(const QStringList& texts, const QString& language)
 {
-    QList<Message> messages;
-    for (const QString& file : translationFiles())
-        messages += readTranslationFile(file);
-    const Phrasebook phrasebook(language, messages);
+    const Phrasebook phrasebook(language);
     const QStringList allowed = names();
     QStringList unknown;
     for (const QString& text : texts) {
@@ -342,6 +369,31 @@ private slots:
         QTest::newRow("it_IT") << "it_IT.UTF-8"
                                << ""
                                << "" << German;
+        QTest::newRow("es_ES") << "es_ES.UTF-8"
+                               << ""
+                               << "" << shippedOrGerman(u"es"_s);
+        QTest::newRow("es_MX") << "es_MX.UTF-8"
+                               << ""
+                               << "" << shippedOrGerman(u"es"_s);
+        QTest::newRow("fr_FR") << "fr_FR.UTF-8"
+                               << ""
+                               << "" << u"fr"_s;
+        QTest::newRow("fr_CA") << "fr_CA.UTF-8"
+                               << ""
+                               << "" << u"fr"_s;
+        QTest::newRow("pt_BR") << "pt_BR.UTF-8"
+                               << ""
+                               << "" << shippedOrGerman(u"pt_BR"_s);
+        // Brazil's Portuguese is not Portugal's; a player there can say LANGUAGE=pt_PT:pt_BR or choose it.
+        QTest::newRow("pt_PT") << "pt_PT.UTF-8"
+                               << ""
+                               << "" << German;
+        QTest::newRow("ru_RU") << "ru_RU.UTF-8"
+                               << ""
+                               << "" << u"ru"_s;
+        QTest::newRow("zh_CN") << "zh_CN.UTF-8"
+                               << ""
+                               << "" << u"zh_CN"_s;
         QTest::newRow("C") << "C"
                            << ""
                            << "" << German;
@@ -369,6 +421,9 @@ private slots:
         QTest::newRow("de_DE, a language the game lacks chosen") << "de_DE.UTF-8"
                                                                  << ""
                                                                  << "it" << German;
+        QTest::newRow("de_DE, Simplified Chinese chosen") << "de_DE.UTF-8"
+                                                          << ""
+                                                          << "zh_CN" << u"zh_CN"_s;
     }
 
     // The game's own answer to --help, which it gives in the language its windows will speak.
@@ -379,14 +434,114 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, speaks);
         const QString answer = helpAnswer(lang, languages, chosen);
-        QVERIFY2(answer.startsWith(speaks == German ? u"Aufruf: derizi "_s : u"Usage: derizi "_s), qPrintable(answer));
+        QVERIFY2(answer.startsWith(said(speaks, u"StartupCheck"_s, u"Aufruf: derizi "_s)), qPrintable(answer));
+    }
+
+    void languageMatchesTheSystem_data()
+    {
+        QTest::addColumn<QStringList>("system"); // the system's UI languages, as Qt names them
+        QTest::addColumn<QStringList>("shipped");
+        QTest::addColumn<QString>("speaks");
+
+        // The game's languages once all its translations are in.
+        const QStringList planned {German, English, u"es"_s, u"fr"_s, u"pt_BR"_s, u"ru"_s, u"zh_CN"_s};
+        const auto row = [&](const char* name, const QStringList& system, const QString& speaks,
+                             const QStringList& shipped) { QTest::newRow(name) << system << shipped << speaks; };
+        row("de_AT", {u"de-AT"_s}, German, planned);
+        row("en_GB", {u"en-GB"_s}, English, planned);
+        row("es_MX", {u"es-MX"_s, u"es-Latn-MX"_s}, u"es"_s, planned);
+        row("fr_CA", {u"fr-CA"_s}, u"fr"_s, planned);
+        row("ru_UA", {u"ru-UA"_s}, u"ru"_s, planned);
+        row("pt_BR", {u"pt-BR"_s, u"pt-Latn-BR"_s, u"pt"_s}, u"pt_BR"_s, planned);
+        row("pt", {u"pt"_s}, u"pt_BR"_s, planned);
+        row("pt_PT", {u"pt-PT"_s, u"pt-Latn-PT"_s}, German, planned);
+        row("pt_PT, then pt_BR", {u"pt-PT"_s, u"pt-BR"_s}, u"pt_BR"_s, planned);
+        row("zh_CN", {u"zh-CN"_s}, u"zh_CN"_s, planned);
+        row("zh", {u"zh"_s}, u"zh_CN"_s, planned);
+        row("zh_SG", {u"zh-SG"_s, u"zh-Hans-SG"_s}, u"zh_CN"_s, planned);
+        row("zh_Hans", {u"zh-Hans"_s}, u"zh_CN"_s, planned);
+        row("zh_Hans_HK", {u"zh-Hans-HK"_s}, u"zh_CN"_s, planned);
+        row("zh_TW", {u"zh-TW"_s, u"zh-Hant-TW"_s}, German, planned);
+        row("zh_Hant", {u"zh-Hant"_s}, German, planned);
+        row("zh_HK", {u"zh-HK"_s}, German, planned);
+        row("zh_TW, then English", {u"zh-TW"_s, u"en"_s}, English, planned);
+        row("it_IT", {u"it-IT"_s}, German, planned);
+        row("C", {u"C"_s}, German, planned);
+        row("C before English", {u"C"_s, u"en"_s}, German, planned);
+        row("nothing", {}, German, planned);
+        row("pt_BR without Brazil's file", {u"pt-BR"_s, u"pt"_s}, German, {German, English});
+        // A translation for the territory wins over one for the language or the script alone.
+        row("pt_BR beside pt", {u"pt-BR"_s}, u"pt_BR"_s, {German, u"pt"_s, u"pt_BR"_s});
+        row("pt_PT beside pt_BR", {u"pt-PT"_s}, u"pt"_s, {German, u"pt"_s, u"pt_BR"_s});
+        row("zh_SG beside zh_CN", {u"zh-SG"_s}, u"zh_SG"_s, {German, u"zh_CN"_s, u"zh_SG"_s});
+        row("zh_HK beside zh_CN and zh_TW", {u"zh-HK"_s}, u"zh_TW"_s, {German, u"zh_CN"_s, u"zh_TW"_s});
+        row("sr_Latn_RS, Serbian in Cyrillic", {u"sr-Latn-RS"_s}, German, {German, u"sr_RS"_s});
+    }
+
+    // Which of the files a system's language takes, whatever the game ships today.
+    void languageMatchesTheSystem()
+    {
+        QFETCH(QStringList, system);
+        QFETCH(QStringList, shipped);
+        QFETCH(QString, speaks);
+        QCOMPARE(matchingLanguage(system, shipped), speaks);
+    }
+
+    void qtSpeaksTheLanguage_data() { everythingIsSaidInTheLanguage_data(); }
+
+    // Qt's own texts, such as the name field's context menu, come from Qt's file of the language.
+    void qtSpeaksTheLanguage()
+    {
+        QFETCH(QString, language);
+        Translation translation(language);
+        translation.install();
+        const QString undo = QCoreApplication::translate("QLineEdit", "&Undo");
+        QVERIFY2((undo == u"&Undo"_s) == (language == English), qPrintable(undo));
+    }
+
+    void fontsDrawWhatTheyHave_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("Latin") << u"Français"_s << true;
+        QTest::newRow("Cyrillic") << u"Русский"_s << true;
+        // The test command installs a Chinese font, as the Debian package recommends one.
+        QTest::newRow("Chinese") << u"简体中文"_s << true;
+        QTest::newRow("a character no font has") << QString::fromUcs4(U"Tupfolino \U0010FFFD") << false;
+    }
+
+    void fontsDrawWhatTheyHave()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, drawn);
+        QCOMPARE(fontsDraw(text), drawn);
+    }
+
+    void languageNameNeedsAFontThatDrawsIt_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("drawable");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Chinese") << u"zh_CN"_s << true << u"简体中文"_s;
+        QTest::newRow("Chinese without a Chinese font") << u"zh_CN"_s << false << u"Chinese (Simplified)"_s;
+        QTest::newRow("Russian without Cyrillic") << u"ru"_s << false << u"Russian"_s;
+        QTest::newRow("German") << German << true << u"Deutsch"_s;
+    }
+
+    // A menu of boxes would help nobody: where no font draws a language's own name, it goes by its English one.
+    void languageNameNeedsAFontThatDrawsIt()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, drawable);
+        QFETCH(QString, name);
+        QCOMPARE(languageName(language, [&](const QString&) { return drawable; }), name);
     }
 
     void everythingIsSaidInTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("German") << German;
-        QTest::newRow("English") << English;
+        for (const QString& language : shippedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
     }
 
     // No text is left in the other language, and none is missing from the translation files.
@@ -399,9 +554,9 @@ private slots:
         const QString shared = playEverything(game);
 
         QVERIFY(game.journal.contains(u"prompt: Tupfolino | "_s
-                                      + (language == German ? u"Bitte geben Sie ihren Namen ein. | inkognito"_s
-                                                            : u"Please enter your name. | incognito"_s)));
-        QVERIFY2(shared.startsWith(language == German ? u"Tupfolino Spiel "_s : u"Tupfolino Game "_s),
+                                      + said(language, u"ScoreEntry"_s, u"Bitte geben Sie ihren Namen ein."_s)
+                                      + u" | "_s + said(language, u"ScoreEntry"_s, u"inkognito"_s)));
+        QVERIFY2(shared.startsWith(said(language, u"SharedResult"_s, u"Tupfolino Spiel %1"_s).section(u"%1"_s, 0, 0)),
                  qPrintable(shared));
         const QStringList unknown = unknownTexts(shownTexts(gameWindows(game)) + saidTexts(game.journal), language);
         QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(u"\n"_s)));
