@@ -2,6 +2,7 @@
 
 #include "GameError.h"
 #include "Registry.h"
+#include "StatisticsFormat.h"
 #include "StoreKeys.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
 #include "Controls.h"
 #include "Forms.h"
 #include "Statistics.h"
+#include "StatisticsFormat.h"
 #include "StatisticsStore.h"
 #include "Statistik.h"
 
