@@ -152,7 +152,7 @@ void GameFlow::checkRow()
         && dialogs_.confirmation(tr("Wollen Sie wirklich in die Highscoreliste eingetragen werden?"))
             == Dialogs::Answer::Yes) {
         try {
-            highScores_.enter(dialogs_, game_.winningRow());
+            enterHighScore(game_.winningRow());
         } catch (const GameError&) {
             // The player is told by the handler's error display; the counter stays where the check put it.
             game_.failEntry();
@@ -160,6 +160,18 @@ void GameFlow::checkRow()
         }
     }
     game_.close();
+}
+
+// The name is asked for only once the rank is known, and only when the entry will be written.
+void GameFlow::enterHighScore(int score)
+{
+    if (!highScores_.hasPlaceFor(score))
+        return;
+    // The texts keep the context they have always been translated in.
+    const QString name = dialogs_.prompt(QStringLiteral("Tupfolino"),
+                                         QCoreApplication::translate("ScoreEntry", "Bitte geben Sie ihren Namen ein."),
+                                         QCoreApplication::translate("ScoreEntry", "inkognito"));
+    highScores_.enter(name, score);
 }
 
 void GameFlow::buyHint(int position)

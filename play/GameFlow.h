@@ -56,6 +56,8 @@ private:
     void start(int number, int puzzle);
     void announceNewGame();
     void paintWithSound(int row, int position, TColor color);
+    // Offers the player a place in the high-score list after a win in row `score`.
+    void enterHighScore(int score);
 
     GameModel& game_;
     Dialogs& dialogs_;

@@ -3,9 +3,9 @@
 #include "Hig.h"
 #include "HighScoreList.h"
 #include "Registry.h"
-#include "ScoreEntry.h"
 #include "ScoreList.h"
 
+#include "Entry.h"
 #include "ScriptedDialogs.h"
 #include "SpecialFiles.h"
 #include "TemporaryStore.h"
@@ -96,9 +96,8 @@ private slots:
         closeWindow();
         QVERIFY(!window_->isVisible());
 
-        TRegistry scoreRegistry;
         dialogs_->promptReplies = {QStringLiteral("Eva")};
-        enterHighScore(scoreRegistry, *dialogs_, 3);
+        enterHighScore(highScores_, *dialogs_, 3);
         window_->show();
         QCOMPARE((QStringList {name(1), score(1), name(2), score(2), name(3), score(3)}),
                  (QStringList {QStringLiteral("Eva"), QStringLiteral("3"), QStringLiteral("Anna"), QStringLiteral("5"),
@@ -182,8 +181,7 @@ private slots:
         if (name.contains(u"%1"))
             name = name.arg(pipe);
         dialogs_->promptReplies = {name};
-        TRegistry scoreRegistry;
-        enterHighScore(scoreRegistry, *dialogs_, 3);
+        enterHighScore(highScores_, *dialogs_, 3);
         store_->writeList({store_->list().constFirst(), QStringLiteral("Ben}") + name});
 
         constexpr std::chrono::milliseconds bound {5000};

@@ -1,6 +1,7 @@
+#include "Entry.h"
 #include "ErrorOf.h"
+#include "HighScoreList.h"
 #include "Registry.h"
-#include "ScoreEntry.h"
 #include "ScoreList.h"
 #include "StoreKeys.h"
 
@@ -242,10 +243,10 @@ private slots:
         makeRegularFile(blocker);
         TemporaryStore::useFolder(blocker + QStringLiteral("/config"));
 
-        TRegistry registry;
+        HighScoreList list;
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {QStringLiteral("Anna")};
-        QCOMPARE(errorOf([&] { enterHighScore(registry, dialogs, 4); }),
+        QCOMPARE(errorOf([&] { enterHighScore(list, dialogs, 4); }),
                  QStringLiteral("Konnte Daten für '1' nicht setzen"));
         QCOMPARE(journal_, QStringList {NamePrompt});
     }
@@ -293,7 +294,8 @@ private slots:
         runOtherGame({QStringLiteral("enter"), QStringLiteral("1"), QStringLiteral("Ida")});
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {QStringLiteral("Dörte")};
-        enterHighScore(registry, dialogs, 3);
+        HighScoreList list;
+        enterHighScore(list, dialogs, 3);
         QCOMPARE(store_->list(),
                  (QStringList {QStringLiteral("Ida}1"), QStringLiteral("Dörte}3"), QStringLiteral("Anna}5")}));
     }
@@ -348,8 +350,8 @@ private slots:
         ScriptedDialogs dialogs(journal_);
         for (const QString& reply : replies)
             dialogs.promptReplies << reply;
-        TRegistry registry;
-        enterHighScore(registry, dialogs, score);
+        HighScoreList list;
+        enterHighScore(list, dialogs, score);
 
         QCOMPARE(store_->list(), after);
         QCOMPARE(store_->text(), rewrittenByQt(seeded, before, after));
@@ -399,8 +401,8 @@ private slots:
 
         store_->write(store);
         ScriptedDialogs dialogs(journal_);
-        TRegistry registry;
-        QCOMPARE(errorOf([&] { enterHighScore(registry, dialogs, score); }), error);
+        HighScoreList list;
+        QCOMPARE(errorOf([&] { enterHighScore(list, dialogs, score); }), error);
         QCOMPARE(journal_, prompted ? QStringList {NamePrompt} : QStringList());
         QCOMPARE(store_->text(), store);
     }
@@ -437,8 +439,8 @@ private slots:
         store_->write(store);
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {QStringLiteral("Eva")};
-        TRegistry registry;
-        enterHighScore(registry, dialogs, 4);
+        HighScoreList list;
+        enterHighScore(list, dialogs, 4);
         QCOMPARE(store_->text(), after);
     }
 
@@ -457,8 +459,8 @@ private slots:
 
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {QStringLiteral("Eva")};
-        TRegistry registry;
-        enterHighScore(registry, dialogs, 2);
+        HighScoreList list;
+        enterHighScore(list, dialogs, 2);
         QVERIFY(!QFile::exists(leftover));
         QVERIFY(QFile::exists(another));
         QCOMPARE(store_->list(), (QStringList {QStringLiteral("Eva}2"), QStringLiteral("Anna}5")}));
@@ -469,8 +471,8 @@ private slots:
         store_->write("[High]\n1=Anna}3\n3=Ben}5\n");
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {QStringLiteral("Eva")};
-        TRegistry registry;
-        enterHighScore(registry, dialogs, 9);
+        HighScoreList list;
+        enterHighScore(list, dialogs, 9);
         QCOMPARE(store_->list(),
                  (QStringList {QStringLiteral("Anna}3"), QStringLiteral("Eva}9"), QStringLiteral("Ben}5")}));
     }
@@ -484,8 +486,8 @@ private slots:
         WatchedDialogs dialogs(journal_);
         dialogs.whilePrompting = [&] { QCOMPARE(store_->text(), before); };
         dialogs.promptReplies = {QStringLiteral("Eva")};
-        TRegistry registry;
-        enterHighScore(registry, dialogs, 1);
+        HighScoreList list;
+        enterHighScore(list, dialogs, 1);
         QCOMPARE(store_->list(), QStringList {QStringLiteral("Eva}1")} + full.first(9));
     }
 
@@ -498,8 +500,8 @@ private slots:
         QVERIFY(QFile::link(elsewhere, store_->fileName()));
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {QStringLiteral("Ben")};
-        TRegistry registry;
-        enterHighScore(registry, dialogs, 2);
+        HighScoreList list;
+        enterHighScore(list, dialogs, 2);
         QVERIFY(QFileInfo(store_->fileName()).isSymLink());
         QCOMPARE(store_->list(), (QStringList {QStringLiteral("Ben}2"), QStringLiteral("Anna}5")}));
     }
@@ -521,9 +523,10 @@ private slots:
         clock.start();
 
         ScriptedDialogs dialogs(journal_);
-        TRegistry registry;
-        QCOMPARE(errorOf([&] { enterHighScore(registry, dialogs, 4); }),
+        HighScoreList list;
+        QCOMPARE(errorOf([&] { enterHighScore(list, dialogs, 4); }),
                  QStringLiteral("Konnte Daten für '1' nicht setzen"));
+        TRegistry registry;
         QVERIFY(!registry.openKey(highScoreKey(), true));
         QCOMPARE(errorOf([&] { registry.readString(QStringLiteral("1")); }),
                  QStringLiteral("Konnte Daten für '1' nicht holen"));
@@ -579,11 +582,11 @@ private slots:
             QStringList otherJournal;
             ScriptedDialogs otherDialogs(otherJournal);
             otherDialogs.promptReplies = {QStringLiteral("Ida")};
-            TRegistry otherRegistry;
-            enterHighScore(otherRegistry, otherDialogs, meanwhile);
+            HighScoreList otherList;
+            enterHighScore(otherList, otherDialogs, meanwhile);
         };
-        TRegistry registry;
-        enterHighScore(registry, dialogs, prompted);
+        HighScoreList list;
+        enterHighScore(list, dialogs, prompted);
         QCOMPARE(store_->list(), after);
         QCOMPARE(journal_, QStringList {NamePrompt});
     }
@@ -640,8 +643,8 @@ private slots:
         clock.start();
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {QStringLiteral("Eva")};
-        TRegistry registry;
-        const QString error = errorOf([&] { enterHighScore(registry, dialogs, 3); });
+        HighScoreList list;
+        const QString error = errorOf([&] { enterHighScore(list, dialogs, 3); });
         QCOMPARE_LT(clock.elapsed(), waited);
         if (entered) {
             QCOMPARE(error, QString());
@@ -683,8 +686,8 @@ private slots:
         clock.start();
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {QStringLiteral("Dörte")};
-        TRegistry registry;
-        enterHighScore(registry, dialogs, 3);
+        HighScoreList list;
+        enterHighScore(list, dialogs, 3);
         if (killed) {
             QCOMPARE_LT(clock.elapsed(), pause);
             QCOMPARE(store_->list(), (QStringList {QStringLiteral("Dörte}3"), QStringLiteral("Anna}4")}));

@@ -1,9 +1,10 @@
+#include "HighScoreList.h"
 #include "Registry.h"
-#include "ScoreEntry.h"
 #include "ScoreList.h"
 #include "StatisticsStore.h"
 #include "StoreKeys.h"
 
+#include "Entry.h"
 #include "ScriptedDialogs.h"
 #include "TemporaryStore.h"
 
@@ -27,17 +28,18 @@ int main(int argc, char** argv)
     TemporaryStore::redirectCurrentUser(qEnvironmentVariable("TUPFOLINO_TEST_CURRENT_USER"));
 #endif
     try {
-        TRegistry registry;
         if (arguments[1] == u"enter") {
             QStringList journal;
             ScriptedDialogs dialogs(journal);
             dialogs.promptReplies = {arguments[3]};
-            enterHighScore(registry, dialogs, arguments[2].toInt());
+            HighScoreList list;
+            enterHighScore(list, dialogs, arguments[2].toInt());
         } else if (arguments[1] == u"record") {
             StatisticsStore statistics;
             for (int game = 0; game < arguments[2].toInt(); ++game)
                 statistics.record(GameEnd::Won, arguments[3].toInt());
         } else {
+            TRegistry registry;
             registry.openKey(highScoreKey(), true);
             registry.lockKey();
             std::puts("locked");
