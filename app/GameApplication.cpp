@@ -7,9 +7,11 @@
 #include "Info.h"
 #include "Language.h"
 #include "Options.h"
+#include "QuitSignals.h"
 #include "Statistik.h"
 #include "steck.h"
 
+#include <QApplication>
 #include <QEvent>
 
 #include <functional>
@@ -70,21 +72,19 @@ private:
 GameApplication::GameApplication(const GameServices& services)
     : services_(services)
     , game_(services.random)
+    , highScores_(writes_)
     , flow_(game_, services.dialogs, services.sound, highScores_, services.clock)
+    , statisticsStore_(writes_)
 {
-    // Each game counts once, when it is decided or left running with a checked row. The count is written from the
-    // event loop, after the model's signal: the write may wait for another game's lock, and the store delivers a
-    // count still on its way when the program ends.
-    QObject::connect(
-        &game_, &GameModel::decided, &statisticsStore_,
-        [this](GameModel::Outcome outcome, int row, int dailyPuzzle) {
-            statisticsStore_.record(outcome == GameModel::Outcome::Won ? GameEnd::Won : GameEnd::Lost, row,
-                                    dailyPuzzle);
-        },
-        Qt::QueuedConnection);
-    QObject::connect(
-        &game_, &GameModel::abandoned, &statisticsStore_,
-        [this](int dailyPuzzle) { statisticsStore_.record(GameEnd::Abandoned, 0, dailyPuzzle); }, Qt::QueuedConnection);
+    // Each game counts once, when it is decided or left running with a checked row; the store writes the count from
+    // the event loop, after the model's signal.
+    QObject::connect(&game_, &GameModel::decided, &statisticsStore_,
+                     [this](GameModel::Outcome outcome, int row, int dailyPuzzle) {
+                         statisticsStore_.record(outcome == GameModel::Outcome::Won ? GameEnd::Won : GameEnd::Lost, row,
+                                                 dailyPuzzle);
+                     });
+    QObject::connect(&game_, &GameModel::abandoned, &statisticsStore_,
+                     [this](int dailyPuzzle) { statisticsStore_.record(GameEnd::Abandoned, 0, dailyPuzzle); });
 
     // The player's choices hold from the first window on, whichever window comes first, and each change is kept.
     preferences_.setSymbolsShown(storedSymbolsShown());
@@ -113,6 +113,20 @@ void GameApplication::start(int gameNumber)
     about.setWindowModality(Qt::ApplicationModal);
     about.show();
     new AfterFirstPaint(about, [this] { Tupfolino().show(); });
+}
+
+int GameApplication::run()
+{
+    quitOnTerminationSignals();
+    const int exitStatus = QApplication::exec();
+    finish();
+    return exitStatus;
+}
+
+void GameApplication::finish()
+{
+    statisticsStore_.writePending();
+    writes_.writeAll();
 }
 
 void GameApplication::showAbout()

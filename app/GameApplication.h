@@ -6,6 +6,7 @@
 #include "Preferences.h"
 #include "StatisticsStore.h"
 #include "WindowOpener.h"
+#include "WriteQueue.h"
 
 #include <memory>
 
@@ -47,6 +48,12 @@ public:
     // and its start-up (start sound, first game, the about window as a modal window) runs as always. The first game
     // is the one of this number, or one drawn at random for 0.
     void start(int gameNumber = 0);
+    // The program's event loop, until the last window closes or SIGTERM or SIGINT comes, then finish(). Returns the
+    // exit status.
+    int run();
+    // The program's end, after its event loop: what the stores still hold goes in, within the store's wait for its
+    // lock. Nothing is written when this object goes.
+    void finish();
 
     void showAbout() override;
     void showHelp() override;
@@ -55,6 +62,7 @@ public:
     void showStatistics() override;
 
     GameModel& game() { return game_; }
+    const WriteQueue& writes() const { return writes_; }
     GameFlow& flow() { return flow_; }
 
     TTupfolino& Tupfolino();
@@ -69,11 +77,13 @@ private:
     void speak();
 
     GameServices services_;
+    // Every write of the stores, from the event loop.
+    WriteQueue writes_;
     GameModel game_;
     HighScoreList highScores_;
     Preferences preferences_;
     GameFlow flow_;
-    // Counts each game the model decides or abandons; what it could not write yet goes in when it goes.
+    // Counts each game the model decides or abandons.
     StatisticsStore statisticsStore_;
     std::unique_ptr<Translation> translation_;
     std::unique_ptr<TTupfolino> board_;

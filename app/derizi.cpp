@@ -27,5 +27,5 @@ int main(int argc, char* argv[])
     SystemClock clock;
     GameApplication game({dialogs, sound, random, clock});
     game.start(firstGameNumber(QApplication::arguments()));
-    return QApplication::exec();
+    return game.run();
 }

@@ -37,6 +37,7 @@ void GameFlow::endStartSound()
 
 void GameFlow::newGame()
 {
+    ++gamesStarted_;
     game_.newGame();
     announceNewGame();
 }
@@ -63,6 +64,7 @@ void GameFlow::dailyPuzzle()
 
 void GameFlow::start(int number, int puzzle)
 {
+    ++gamesStarted_;
     game_.newGame(number, puzzle);
     announceNewGame();
 }
@@ -151,27 +153,41 @@ void GameFlow::checkRow()
     if (outcome == GameModel::Outcome::Won
         && dialogs_.confirmation(tr("Wollen Sie wirklich in die Highscoreliste eingetragen werden?"))
             == Dialogs::Answer::Yes) {
-        try {
-            enterHighScore(game_.winningRow());
-        } catch (const GameError&) {
-            // The player is told by the handler's error display; the counter stays where the check put it.
-            game_.failEntry();
-            throw;
-        }
+        enterHighScore(game_.winningRow());
+        return;
     }
     game_.close();
 }
 
-// The name is asked for only once the rank is known, and only when the entry will be written.
+// The name is asked for only once the rank is known, and only when the entry will be written; the game closes once
+// the entry is in. An entry the list refuses, before the prompt or after it, is shown by the error display, and the
+// counter stays where the check put it.
 void GameFlow::enterHighScore(int score)
 {
-    if (!highScores_.hasPlaceFor(score))
-        return;
+    try {
+        if (!highScores_.hasPlaceFor(score)) {
+            game_.close();
+            return;
+        }
+    } catch (const GameError&) {
+        game_.failEntry();
+        throw;
+    }
     // The texts keep the context they have always been translated in.
     const QString name = dialogs_.prompt(QStringLiteral("Tupfolino"),
                                          QCoreApplication::translate("ScoreEntry", "Bitte geben Sie ihren Namen ein."),
                                          QCoreApplication::translate("ScoreEntry", "inkognito"));
-    highScores_.enter(name, score);
+    // The entry goes in from the event loop, where the player may have begun another game meanwhile.
+    highScores_.enter(name, score, [this, game = gamesStarted_](const GameError* failure) {
+        if (game == gamesStarted_) {
+            if (failure)
+                game_.failEntry();
+            else
+                game_.close();
+        }
+        if (failure)
+            dialogs_.error(errorDisplayText(failure->text()));
+    });
 }
 
 void GameFlow::buyHint(int position)

@@ -4,8 +4,6 @@
 #include "ScoreList.h"
 #include "StoreKeys.h"
 
-#include <QScopeGuard>
-
 #include <algorithm>
 
 namespace {
@@ -34,6 +32,11 @@ std::optional<int> makeRoom(TRegistry& registry, int score)
 
 } // namespace
 
+HighScoreList::HighScoreList(WriteQueue& writes)
+    : writes_(writes)
+{
+}
+
 void HighScoreList::readEach(const std::function<void(int rank, const QString& entry)>& show) const
 {
     TRegistry registry;
@@ -53,14 +56,13 @@ bool HighScoreList::hasPlaceFor(int score) const
     return makeRoom(registry, score).has_value();
 }
 
-void HighScoreList::enter(const QString& name, int score)
+void HighScoreList::enter(const QString& name, int score, WriteQueue::Finished finished)
 {
-    TRegistry registry;
-    registry.openKey(highScoreKey(), true);
-    registry.lockKey();
-    const auto unlock = qScopeGuard([&registry] { registry.unlockKey(); });
-    if (const std::optional<int> rank = makeRoom(registry, score)) {
-        registry.writeString(rankValueName(*rank), entryText(name, score));
-        registry.sync();
-    }
+    writes_.submit(
+        highScoreKey(),
+        [name, score](TRegistry& registry) {
+            if (const std::optional<int> rank = makeRoom(registry, score))
+                registry.writeString(rankValueName(*rank), entryText(name, score));
+        },
+        std::move(finished));
 }

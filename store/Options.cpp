@@ -27,7 +27,7 @@ void storeOption(const QString& name, const QString& value)
         TRegistry registry;
         registry.openKey(OptionsKey, true);
         // The same store holds the high-score list, which a game may be entering just now.
-        registry.lockKey();
+        registry.lockKey(true);
         if (value.isEmpty())
             registry.deleteValue(name);
         else

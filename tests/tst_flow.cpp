@@ -32,7 +32,8 @@ struct Flow {
     RecordingSoundPlayer sound {journal};
     ScriptedRandom random;
     GameModel game {random};
-    HighScoreList highScores;
+    WriteQueue writes;
+    HighScoreList highScores {writes};
     GameFlow flow {game, dialogs, sound, highScores, clock};
 
     // The first game's code, palette numbers 1 to 5.
@@ -45,7 +46,8 @@ struct Flow {
     void queue(const QList<int>& code) { random.queueCode(code); }
 
     // Moves, separated by spaces: "1234" paints the active row with those palette numbers, "ok" checks it, "hN"
-    // buys the hint for position N, "new" starts a game whose code is red, blue, yellow, lime.
+    // buys the hint for position N, "new" starts a game whose code is red, blue, yellow, lime. An entry into the list
+    // has gone in, or failed, when it returns.
     void play(const QString& moves)
     {
         for (const QString& move : moves.split(u' ', Qt::SkipEmptyParts)) {
@@ -64,6 +66,7 @@ struct Flow {
                 }
             }
         }
+        QTest::qWaitFor([this] { return writes.isEmpty(); });
     }
 };
 

@@ -23,7 +23,8 @@ class TestHighScoreWindow : public QObject {
     std::optional<TemporaryStore> store_;
     QStringList journal_;
     std::unique_ptr<ScriptedDialogs> dialogs_;
-    HighScoreList highScores_;
+    WriteQueue writes_;
+    HighScoreList highScores_ {writes_};
     std::unique_ptr<TForm1> window_;
 
     QString caption(const QString& label) const { return component<TLabel>(*window_, label).text(); }

@@ -3,6 +3,7 @@
 #include "ScoreList.h"
 #include "StatisticsStore.h"
 #include "StoreKeys.h"
+#include "WriteQueue.h"
 
 #include "Entry.h"
 #include "ScriptedDialogs.h"
@@ -16,7 +17,7 @@
 // Another game on the same store, for tests that need a second program:
 //   other_game enter <score> <name>         wins in row <score> and enters as <name>
 //   other_game hold <milliseconds> <entry>  locks the list, says "locked", then pauses and writes <entry> as rank 1
-//   other_game record <games> <row>         counts that many games won in row <row> in the statistics
+//   other_game record <games> <row>         counts that many games won in row <row> in the statistics, one by one
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
@@ -27,26 +28,38 @@ int main(int argc, char** argv)
     // The registry is per user, not per folder: the test hands over the key that stands for its HKEY_CURRENT_USER.
     TemporaryStore::redirectCurrentUser(qEnvironmentVariable("TUPFOLINO_TEST_CURRENT_USER"));
 #endif
+    WriteQueue writes;
+    const auto written = [&writes] { return QTest::qWaitFor([&writes] { return writes.isEmpty(); }, 10000); };
     try {
         if (arguments[1] == u"enter") {
             QStringList journal;
             ScriptedDialogs dialogs(journal);
             dialogs.promptReplies = {arguments[3]};
-            HighScoreList list;
+            HighScoreList list(writes);
             enterHighScore(list, dialogs, arguments[2].toInt());
         } else if (arguments[1] == u"record") {
-            StatisticsStore statistics;
-            for (int game = 0; game < arguments[2].toInt(); ++game)
+            StatisticsStore statistics(writes);
+            for (int game = 0; game < arguments[2].toInt(); ++game) {
                 statistics.record(GameEnd::Won, arguments[3].toInt());
+                written();
+            }
         } else {
-            TRegistry registry;
-            registry.openKey(highScoreKey(), true);
-            registry.lockKey();
-            std::puts("locked");
-            std::fflush(stdout);
-            QThread::msleep(arguments[2].toULong());
-            registry.writeString(rankValueName(1), arguments[3]);
-            registry.sync();
+            std::optional<GameError> failure;
+            writes.submit(
+                highScoreKey(),
+                [&arguments](TRegistry& registry) {
+                    std::puts("locked");
+                    std::fflush(stdout);
+                    QThread::msleep(arguments[2].toULong());
+                    registry.writeString(rankValueName(1), arguments[3]);
+                },
+                [&failure](const GameError* error) {
+                    if (error)
+                        failure = *error;
+                });
+            written();
+            if (failure)
+                throw *failure;
         }
     } catch (const GameError& error) {
         std::fputs(error.what(), stderr);

@@ -121,11 +121,12 @@ public:
 
 } // namespace
 
-class TestScores : public QObject {
+class TestHighScoreList : public QObject {
     Q_OBJECT
 
     std::optional<TemporaryStore> store_;
     QStringList journal_;
+    WriteQueue writes_;
 
 private slots:
     void init()
@@ -243,7 +244,7 @@ private slots:
         makeRegularFile(blocker);
         TemporaryStore::useFolder(blocker + QStringLiteral("/config"));
 
-        HighScoreList list;
+        HighScoreList list(writes_);
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {QStringLiteral("Anna")};
         QCOMPARE(errorOf([&] { enterHighScore(list, dialogs, 4); }),
@@ -294,7 +295,7 @@ private slots:
         runOtherGame({QStringLiteral("enter"), QStringLiteral("1"), QStringLiteral("Ida")});
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {QStringLiteral("Dörte")};
-        HighScoreList list;
+        HighScoreList list(writes_);
         enterHighScore(list, dialogs, 3);
         QCOMPARE(store_->list(),
                  (QStringList {QStringLiteral("Ida}1"), QStringLiteral("Dörte}3"), QStringLiteral("Anna}5")}));
@@ -350,7 +351,7 @@ private slots:
         ScriptedDialogs dialogs(journal_);
         for (const QString& reply : replies)
             dialogs.promptReplies << reply;
-        HighScoreList list;
+        HighScoreList list(writes_);
         enterHighScore(list, dialogs, score);
 
         QCOMPARE(store_->list(), after);
@@ -401,7 +402,7 @@ private slots:
 
         store_->write(store);
         ScriptedDialogs dialogs(journal_);
-        HighScoreList list;
+        HighScoreList list(writes_);
         QCOMPARE(errorOf([&] { enterHighScore(list, dialogs, score); }), error);
         QCOMPARE(journal_, prompted ? QStringList {NamePrompt} : QStringList());
         QCOMPARE(store_->text(), store);
@@ -439,7 +440,7 @@ private slots:
         store_->write(store);
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {QStringLiteral("Eva")};
-        HighScoreList list;
+        HighScoreList list(writes_);
         enterHighScore(list, dialogs, 4);
         QCOMPARE(store_->text(), after);
     }
@@ -459,7 +460,7 @@ private slots:
 
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {QStringLiteral("Eva")};
-        HighScoreList list;
+        HighScoreList list(writes_);
         enterHighScore(list, dialogs, 2);
         QVERIFY(!QFile::exists(leftover));
         QVERIFY(QFile::exists(another));
@@ -471,7 +472,7 @@ private slots:
         store_->write("[High]\n1=Anna}3\n3=Ben}5\n");
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {QStringLiteral("Eva")};
-        HighScoreList list;
+        HighScoreList list(writes_);
         enterHighScore(list, dialogs, 9);
         QCOMPARE(store_->list(),
                  (QStringList {QStringLiteral("Anna}3"), QStringLiteral("Eva}9"), QStringLiteral("Ben}5")}));
@@ -486,7 +487,7 @@ private slots:
         WatchedDialogs dialogs(journal_);
         dialogs.whilePrompting = [&] { QCOMPARE(store_->text(), before); };
         dialogs.promptReplies = {QStringLiteral("Eva")};
-        HighScoreList list;
+        HighScoreList list(writes_);
         enterHighScore(list, dialogs, 1);
         QCOMPARE(store_->list(), QStringList {QStringLiteral("Eva}1")} + full.first(9));
     }
@@ -500,7 +501,7 @@ private slots:
         QVERIFY(QFile::link(elsewhere, store_->fileName()));
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {QStringLiteral("Ben")};
-        HighScoreList list;
+        HighScoreList list(writes_);
         enterHighScore(list, dialogs, 2);
         QVERIFY(QFileInfo(store_->fileName()).isSymLink());
         QCOMPARE(store_->list(), (QStringList {QStringLiteral("Ben}2"), QStringLiteral("Anna}5")}));
@@ -523,7 +524,7 @@ private slots:
         clock.start();
 
         ScriptedDialogs dialogs(journal_);
-        HighScoreList list;
+        HighScoreList list(writes_);
         QCOMPARE(errorOf([&] { enterHighScore(list, dialogs, 4); }),
                  QStringLiteral("Konnte Daten für '1' nicht setzen"));
         TRegistry registry;
@@ -582,10 +583,10 @@ private slots:
             QStringList otherJournal;
             ScriptedDialogs otherDialogs(otherJournal);
             otherDialogs.promptReplies = {QStringLiteral("Ida")};
-            HighScoreList otherList;
+            HighScoreList otherList(writes_);
             enterHighScore(otherList, otherDialogs, meanwhile);
         };
-        HighScoreList list;
+        HighScoreList list(writes_);
         enterHighScore(list, dialogs, prompted);
         QCOMPARE(store_->list(), after);
         QCOMPARE(journal_, QStringList {NamePrompt});
@@ -643,7 +644,7 @@ private slots:
         clock.start();
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {QStringLiteral("Eva")};
-        HighScoreList list;
+        HighScoreList list(writes_);
         const QString error = errorOf([&] { enterHighScore(list, dialogs, 3); });
         QCOMPARE_LT(clock.elapsed(), waited);
         if (entered) {
@@ -686,7 +687,7 @@ private slots:
         clock.start();
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {QStringLiteral("Dörte")};
-        HighScoreList list;
+        HighScoreList list(writes_);
         enterHighScore(list, dialogs, 3);
         if (killed) {
             QCOMPARE_LT(clock.elapsed(), pause);
@@ -701,5 +702,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScores)
-#include "tst_scores.moc"
+QTEST_GUILESS_MAIN(TestHighScoreList)
+#include "tst_highscorelist.moc"
