@@ -6,7 +6,6 @@
 #include "Hinweis.h"
 #include "Info.h"
 #include "Language.h"
-#include "Options.h"
 #include "QuitSignals.h"
 #include "Statistik.h"
 #include "steck.h"
@@ -73,6 +72,8 @@ GameApplication::GameApplication(const GameServices& services)
     : services_(services)
     , game_(services.random)
     , highScores_(writes_)
+    , options_(preferences_, writes_,
+               [this](const GameError& error) { services_.dialogs.error(errorDisplayText(error.text())); })
     , flow_(game_, services.dialogs, services.sound, highScores_, services.clock)
     , statisticsStore_(writes_)
 {
@@ -86,22 +87,16 @@ GameApplication::GameApplication(const GameServices& services)
     QObject::connect(&game_, &GameModel::abandoned, &statisticsStore_,
                      [this](int dailyPuzzle) { statisticsStore_.record(GameEnd::Abandoned, 0, dailyPuzzle); });
 
-    // The player's choices hold from the first window on, whichever window comes first, and each change is kept.
-    preferences_.setSymbolsShown(storedSymbolsShown());
-    QObject::connect(&preferences_, &Preferences::symbolsShownChanged, &storeSymbolsShown);
-    preferences_.setLanguage(storedLanguage());
-    speak();
-    QObject::connect(&preferences_, &Preferences::languageChanged, [this](const QString& language) {
-        storeLanguage(language);
-        speak();
-    });
+    // The player's choices hold from the first window on, whichever window comes first.
+    preferences_.follow(Preferences::Key::Language, &preferences_, [this](const QVariant&) { speak(); });
 }
 
 GameApplication::~GameApplication() = default;
 
 void GameApplication::speak()
 {
-    translation_ = std::make_unique<Translation>(gameLanguage(preferences_.language()));
+    translation_ =
+        std::make_unique<Translation>(gameLanguage(preferences_.value(Preferences::Key::Language).toString()));
     translation_->install();
 }
 

@@ -3,6 +3,7 @@
 #include "GameFlow.h"
 #include "GameModel.h"
 #include "HighScoreList.h"
+#include "OptionsStore.h"
 #include "Preferences.h"
 #include "StatisticsStore.h"
 #include "WindowOpener.h"
@@ -82,6 +83,8 @@ private:
     GameModel game_;
     HighScoreList highScores_;
     Preferences preferences_;
+    // Reads the player's choices at once and keeps each change.
+    OptionsStore options_;
     GameFlow flow_;
     // Counts each game the model decides or abandons.
     StatisticsStore statisticsStore_;

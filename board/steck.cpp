@@ -317,8 +317,8 @@ QMenu* TTupfolino::createLanguageMenu(QMenu& extras)
     }
     connect(Sprache, &QActionGroup::triggered, this,
             [this](QAction* sender) { handle([=, this] { SpracheClick(sender); }); });
-    connect(&preferences_, &Preferences::languageChanged, this, &TTupfolino::showLanguage);
-    showLanguage(preferences_.language());
+    preferences_.follow(Preferences::Key::Language, this,
+                        [this](const QVariant& language) { showLanguage(language.toString()); });
     QAction* system = Sprache->actions().constFirst();
     keepTranslated(*this, [system] { system->setText(tr("Wie das System")); });
     return menu;
@@ -468,7 +468,7 @@ void TTupfolino::dropColour(TShape& target, const QByteArray& dragged)
 
 bool TTupfolino::symbolsShown() const
 {
-    return preferences_.symbolsShown();
+    return preferences_.value(Preferences::Key::SymbolsShown).toBool();
 }
 
 void TTupfolino::showSymbols(bool shown)
@@ -524,8 +524,8 @@ void TTupfolino::connectGame()
     shareWhenDecided();
     connect(&game_, &GameModel::selectionChanged, this,
             [this] { paletteButton(game_.selectedPaletteIndex())->setChecked(true); });
-    connect(&preferences_, &Preferences::symbolsShownChanged, this, &TTupfolino::showSymbols);
-    showSymbols(preferences_.symbolsShown());
+    preferences_.follow(Preferences::Key::SymbolsShown, this,
+                        [this](const QVariant& shown) { showSymbols(shown.toBool()); });
 }
 
 // The caption keeps the row the last check reached when the game closes at GameOverRow.
@@ -619,7 +619,7 @@ void TTupfolino::Info1Click()
 
 void TTupfolino::Farbsymbole1Click()
 {
-    preferences_.setSymbolsShown(Farbsymbole1->isChecked());
+    preferences_.setValue(Preferences::Key::SymbolsShown, Farbsymbole1->isChecked());
 }
 
 void TTupfolino::Statistik1Click()
@@ -629,7 +629,7 @@ void TTupfolino::Statistik1Click()
 
 void TTupfolino::SpracheClick(QAction* sender)
 {
-    preferences_.setLanguage(sender->data().toString());
+    preferences_.setValue(Preferences::Key::Language, sender->data());
 }
 
 void TTupfolino::p9MouseUp(TShape* sender)

@@ -9,6 +9,7 @@
 #include "ScriptedDialogs.h"
 #include "ScriptedRandom.h"
 #include "TemporaryStore.h"
+#include "Writes.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -66,7 +67,7 @@ struct Flow {
                 }
             }
         }
-        QTest::qWaitFor([this] { return writes.isEmpty(); });
+        QVERIFY(allWritten(writes));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "Entry.h"
 #include "ErrorOf.h"
+#include "FileSizeLimit.h"
 #include "HighScoreList.h"
 #include "Registry.h"
 #include "ScoreList.h"
@@ -25,7 +26,6 @@
 #include <optional>
 
 #include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -68,30 +68,6 @@ QByteArray rewrittenByQt(const QByteArray& text, const QStringList& before, cons
     }
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Makes the process unable to write more than `room` bytes into any file while it lives, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t room)
-        : previousHandler_(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit none = previous_;
-        none.rlim_cur = room;
-        ::setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_ {};
-    void (*previousHandler_)(int);
-};
 
 // Runs the other game, a program of its own on the same store, to its end.
 void runOtherGame(const QStringList& arguments)

@@ -4,7 +4,6 @@
 #include "Hilfe.h"
 #include "Info.h"
 #include "Language.h"
-#include "Options.h"
 #include "Statistik.h"
 
 #include <QAbstractButton>
@@ -392,7 +391,7 @@ private slots:
     {
         QFETCH(QString, language);
         Game game;
-        storeLanguage(language);
+        game.store().writeOption(u"Sprache"_s, language);
         game.start();
         const QString shared = playEverything(game);
 
@@ -409,7 +408,7 @@ private slots:
     void languageMenuSwitchesEveryWindowAndIsRemembered()
     {
         Game game;
-        storeLanguage(German);
+        game.store().writeOption(u"Sprache"_s, German);
         game.start();
         const QList<QWidget*> windows = gameWindows(game);
         showAll(windows);
@@ -421,6 +420,7 @@ private slots:
         QVERIFY(!game.find<QAction>(u"Sprache_de"_s).isChecked());
         QVERIFY2(unknownTexts(shownTexts(windows), English).isEmpty(),
                  qPrintable(unknownTexts(shownTexts(windows), English).join(u"\n"_s)));
+        game.settle();
         QVERIFY(game.store().text().contains("Sprache=en"));
 
         game.create();
@@ -431,9 +431,11 @@ private slots:
         game.menu("Sprache_de");
         QCoreApplication::processEvents();
         QVERIFY(unknownTexts(shownTexts(gameWindows(game)), German).isEmpty());
+        game.settle();
         QVERIFY(game.store().text().contains("Sprache=de"));
         game.menu("Sprache_System");
         QVERIFY(game.find<QAction>(u"Sprache_System"_s).isChecked());
+        game.settle();
         QVERIFY(!game.store().text().contains("Sprache"));
     }
 
@@ -444,7 +446,7 @@ private slots:
     {
         QFETCH(QString, language);
         Game game;
-        storeLanguage(language);
+        game.store().writeOption(u"Sprache"_s, language);
         game.start();
         for (QWidget* window : gameWindows(game)) {
             window->show();
@@ -475,7 +477,7 @@ private slots:
     void englishWindowsLookRight()
     {
         Game game;
-        storeLanguage(English);
+        game.store().writeOption(u"Sprache"_s, English);
         game.start();
         Reference::compare(game.board(), u"board-new-game-en"_s);
         game.paintRow(1, {"red", "Fuchsia", "Green", "blue"});

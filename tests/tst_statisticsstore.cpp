@@ -4,6 +4,7 @@
 
 #include "GameEnds.h"
 #include "TemporaryStore.h"
+#include "Writes.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -45,10 +46,7 @@ class TestStatisticsStore : public QObject {
         settle();
     }
 
-    void settle()
-    {
-        QVERIFY(QTest::qWaitFor([this] { return writes_->isEmpty(); }, 10000));
-    }
+    void settle() { QVERIFY(allWritten(*writes_)); }
 
 private slots:
     void init()

@@ -11,6 +11,7 @@
 #include "ScriptedDialogs.h"
 #include "SpecialFiles.h"
 #include "TemporaryStore.h"
+#include "Writes.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -76,10 +77,7 @@ class TestStatisticsWindow : public QObject {
     }
 
     // Runs the event loop until the store has written, or failed to write, what it was asked to.
-    void settle()
-    {
-        QVERIFY(QTest::qWaitFor([this] { return writes_->isEmpty(); }, 10000));
-    }
+    void settle() { QVERIFY(allWritten(*writes_)); }
 
     // The end of the program, after its event loop, and the store going with it.
     void endProgram()

@@ -8,6 +8,7 @@
 #include "Entry.h"
 #include "ScriptedDialogs.h"
 #include "TemporaryStore.h"
+#include "Writes.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -29,7 +30,6 @@ int main(int argc, char** argv)
     TemporaryStore::redirectCurrentUser(qEnvironmentVariable("TUPFOLINO_TEST_CURRENT_USER"));
 #endif
     WriteQueue writes;
-    const auto written = [&writes] { return QTest::qWaitFor([&writes] { return writes.isEmpty(); }, 10000); };
     try {
         if (arguments[1] == u"enter") {
             QStringList journal;
@@ -41,7 +41,7 @@ int main(int argc, char** argv)
             StatisticsStore statistics(writes);
             for (int game = 0; game < arguments[2].toInt(); ++game) {
                 statistics.record(GameEnd::Won, arguments[3].toInt());
-                written();
+                allWritten(writes);
             }
         } else {
             std::optional<GameError> failure;
@@ -57,7 +57,7 @@ int main(int argc, char** argv)
                     if (error)
                         failure = *error;
                 });
-            written();
+            allWritten(writes);
             if (failure)
                 throw *failure;
         }
