@@ -2,6 +2,8 @@
 
 #include "Registry.h"
 
+#include <QDeadlineTimer>
+
 #include <thread>
 
 namespace {

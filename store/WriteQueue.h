@@ -2,7 +2,6 @@
 
 #include "GameError.h"
 
-#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>

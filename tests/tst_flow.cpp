@@ -2,6 +2,9 @@
 #include "GameFlow.h"
 #include "GameModel.h"
 #include "HighScoreList.h"
+#if !defined(Q_OS_WIN)
+#include "FileLock.h"
+#endif
 
 #include "FixedClock.h"
 #include "Journal.h"
@@ -47,8 +50,7 @@ struct Flow {
     void queue(const QList<int>& code) { random.queueCode(code); }
 
     // Moves, separated by spaces: "1234" paints the active row with those palette numbers, "ok" checks it, "hN"
-    // buys the hint for position N, "new" starts a game whose code is red, blue, yellow, lime. An entry into the list
-    // has gone in, or failed, when it returns.
+    // buys the hint for position N, "new" starts a game whose code is red, blue, yellow, lime.
     void play(const QString& moves)
     {
         for (const QString& move : moves.split(u' ', Qt::SkipEmptyParts)) {
@@ -67,8 +69,10 @@ struct Flow {
                 }
             }
         }
-        QVERIFY(allWritten(writes));
     }
+
+    // Runs the event loop until an entry into the list has gone in, or failed.
+    void settle() { QVERIFY(allWritten(writes)); }
 };
 
 QStringList clicks()
@@ -157,11 +161,36 @@ private slots:
         } catch (const GameError& escaped) {
             failure = escaped.text();
         }
+        flow.settle();
         QCOMPARE(failure, error);
         QCOMPARE(flow.journal, journal);
         QCOMPARE(flow.game.rowCounter(), counter);
         QCOMPARE(flow.game.entryFailed(), !error.isEmpty());
     }
+
+#if !defined(Q_OS_WIN)
+    // An entry waits for the lock while the game goes on. When it hears how it went, a game begun meanwhile is not
+    // the one it closes or marks as failed: that game's own entry decides for it.
+    void entryOfAnEarlierGame()
+    {
+        Flow flow;
+        QVERIFY(QDir().mkpath(QFileInfo(flow.store.fileName()).absolutePath()));
+        std::optional<FileLock> otherGame(std::in_place, flow.store.fileName() + QStringLiteral(".update.lock"));
+        QCOMPARE(otherGame->state(), FileLock::State::Locked);
+        flow.dialogs.promptReplies = {QStringLiteral("Anna"), QStringLiteral("Ben")};
+        flow.journal.clear();
+        flow.play(QStringLiteral("1234 ok new 1234 ok"));
+        const QString refused = QStringLiteral("error: Konnte Daten für '1' nicht setzen.");
+        QTRY_VERIFY_WITH_TIMEOUT(flow.journal.contains(refused), 5000);
+        otherGame.reset();
+        flow.settle();
+        const QStringList win = clicks() + QStringList {checkQuestion(1), WinSound, Won, EntryQuestion, NamePrompt};
+        QCOMPARE(flow.journal, win + QStringList {Ready} + win + QStringList {refused});
+        QCOMPARE(flow.game.rowCounter(), GameOverRow);
+        QVERIFY(!flow.game.entryFailed());
+        QCOMPARE(flow.store.list(), QStringList {QStringLiteral("Ben}1")});
+    }
+#endif
 
     void firstGameIsSilentEveryLaterOneAnnounced()
     {

@@ -7,6 +7,7 @@
 #include "ScriptedDialogs.h"
 #include "StoreKeys.h"
 #include "TemporaryStore.h"
+#include "WriteQueue.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -247,7 +248,8 @@ private slots:
         clock.start();
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {u"Dörte"_s};
-        HighScoreList list;
+        WriteQueue writes;
+        HighScoreList list(writes);
         QCOMPARE(errorOf([&] { enterHighScore(list, dialogs, 3); }), error);
         QCOMPARE_GE(clock.elapsed(), qMin(held, 2000) / 2);
         QCOMPARE_LT(clock.elapsed(), 4000);
