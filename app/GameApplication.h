@@ -32,13 +32,13 @@ struct GameServices {
 };
 
 // The game and the program's windows. The stores' write queue, the game, the high-score list, the player's preferences
-// and their store, the game flow and the statistics' store are made first and go last; the windows (board, about, help, hint, high scores, then statistics)
-// are held under their names for as long as this object lives and destroyed in reverse order. Each is built when first
-// needed, so that the player's first window is not kept waiting for windows nobody sees yet. The board and the hint
-// window hand the player's intents to the flow and draw what the game says has changed; the board opens the other
-// windows through this object, so no window knows another's class. This object keeps the preferences, shows the error
-// of a choice the store does not take, speaks the player's language from the first window on, counts every game's end,
-// and writes what the stores still hold at the program's end.
+// and their store, the game flow and the statistics' store are made first and go last; the windows (board, about, help,
+// hint, high scores, then statistics) are held under their names for as long as this object lives and destroyed in
+// reverse order. Each is built when first needed, so that the player's first window is not kept waiting for windows
+// nobody sees yet. The board and the hint window hand the player's intents to the flow and draw what the game says has
+// changed; the board opens the other windows through this object, so no window knows another's class. This object keeps
+// the preferences, shows the error of a choice the store does not take, speaks the player's language from the first
+// window on, counts every game's end, and writes what the stores still hold at the program's end.
 class GameApplication : public WindowOpener {
 public:
     explicit GameApplication(const GameServices& services);
