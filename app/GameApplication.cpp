@@ -7,11 +7,11 @@
 #include "Hinweis.h"
 #include "Info.h"
 #include "Language.h"
-#include "Options.h"
+#include "QuitSignals.h"
 #include "Statistik.h"
 #include "steck.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 
 #include <functional>
@@ -72,38 +72,35 @@ private:
 GameApplication::GameApplication(const GameServices& services)
     : services_(services)
     , game_(services.random)
+    , highScores_(writes_)
+    , options_(preferences_, writes_,
+               [this](const GameError& error) { services_.dialogs.error(errorDisplayText(error.text())); })
     , flow_(game_, services.dialogs, services.sound, highScores_, services.clock)
     , commands_(game_, flow_, preferences_, *this, services.dialogs)
+    , statisticsStore_(writes_)
 {
     startSoundTimer_.setInterval(4000);
     QObject::connect(&startSoundTimer_, &QTimer::timeout,
                      [this] { guarded(services_.dialogs, [this] { Timer1Timer(); }); });
 
-    // Each game counts once, when it is decided or left running with a checked row. The count is written from the
-    // event loop, after the model's signal: the write may wait for another game's lock, and the store delivers a
-    // count still on its way when the program ends.
-    QObject::connect(
-        &game_, &GameModel::decided, &statisticsStore_,
-        [this](GameModel::Outcome outcome, int row, int dailyPuzzle) {
-            statisticsStore_.record(outcome == GameModel::Outcome::Won ? GameEnd::Won : GameEnd::Lost, row,
-                                    dailyPuzzle);
-        },
-        Qt::QueuedConnection);
-    QObject::connect(
-        &game_, &GameModel::abandoned, &statisticsStore_,
-        [this](int dailyPuzzle) { statisticsStore_.record(GameEnd::Abandoned, 0, dailyPuzzle); }, Qt::QueuedConnection);
+    // Each game counts once, when it is decided or left running with a checked row; the store writes the count from
+    // the event loop, after the model's signal.
+    QObject::connect(&game_, &GameModel::decided, &statisticsStore_,
+                     [this](GameModel::Outcome outcome, int row, int dailyPuzzle) {
+                         statisticsStore_.record(outcome == GameModel::Outcome::Won ? GameEnd::Won : GameEnd::Lost, row,
+                                                 dailyPuzzle);
+                     });
+    QObject::connect(&game_, &GameModel::abandoned, &statisticsStore_,
+                     [this](int dailyPuzzle) { statisticsStore_.record(GameEnd::Abandoned, 0, dailyPuzzle); });
 
-    // The player's choices hold from the first window on, whichever window comes first, and each change is kept.
-    preferences_.setSymbolsShown(storedSymbolsShown());
-    QObject::connect(&preferences_, &Preferences::symbolsShownChanged, &storeSymbolsShown);
-    game_.setStrict(preferences_.strict());
-    QObject::connect(&preferences_, &Preferences::strictChanged, &game_, &GameModel::setStrict);
-    QObject::connect(&preferences_, &Preferences::coachShownChanged, [this](bool shown) { showCoach(shown); });
-    preferences_.setLanguage(storedLanguage());
-    speak();
-    QObject::connect(&preferences_, &Preferences::languageChanged, [this](const QString& language) {
-        storeLanguage(language);
-        speak();
+    // The player's choices hold from the first window on, whichever window comes first. The coach waits for the
+    // board's first showing to open with it.
+    preferences_.follow(Preferences::Key::Language, &preferences_, [this](const QVariant&) { speak(); });
+    preferences_.follow(Preferences::Key::Strict, &game_,
+                        [this](const QVariant& strict) { game_.setStrict(strict.toBool()); });
+    QObject::connect(&preferences_, &Preferences::changed, [this](Preferences::Key key, const QVariant& shown) {
+        if (key == Preferences::Key::CoachShown)
+            showCoach(shown.toBool());
     });
 }
 
@@ -111,7 +108,8 @@ GameApplication::~GameApplication() = default;
 
 void GameApplication::speak()
 {
-    translation_ = std::make_unique<Translation>(gameLanguage(preferences_.language()));
+    translation_ =
+        std::make_unique<Translation>(gameLanguage(preferences_.value(Preferences::Key::Language).toString()));
     translation_->install();
     commands_.retranslate();
 }
@@ -119,7 +117,7 @@ void GameApplication::speak()
 void GameApplication::FormShow()
 {
     flow_.startUp();
-    showCoach(preferences_.coachShown());
+    showCoach(preferences_.value(Preferences::Key::CoachShown).toBool());
     showAbout();
 }
 
@@ -162,6 +160,20 @@ void GameApplication::start(int gameNumber)
     about.setWindowModality(Qt::ApplicationModal);
     about.show();
     new AfterFirstPaint(about, [this] { Tupfolino().show(); });
+}
+
+int GameApplication::run()
+{
+    quitOnTerminationSignals();
+    const int exitStatus = QApplication::exec();
+    finish();
+    return exitStatus;
+}
+
+void GameApplication::finish()
+{
+    statisticsStore_.writePending();
+    writes_.writeAll();
 }
 
 void GameApplication::showAbout()

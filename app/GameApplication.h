@@ -4,9 +4,11 @@
 #include "GameFlow.h"
 #include "GameModel.h"
 #include "HighScoreList.h"
+#include "OptionsStore.h"
 #include "Preferences.h"
 #include "StatisticsStore.h"
 #include "WindowOpener.h"
+#include "WriteQueue.h"
 
 #include <QTimer>
 
@@ -33,13 +35,14 @@ struct GameServices {
     const Clock& clock;
 };
 
-// The game and the program's windows. The game, the high-score list, the player's preferences, the game flow and the
-// statistics' store are made first and go last; the windows (board, about, help, hint, high scores, then statistics)
-// are held under their names for as long as this object lives and destroyed in reverse order. Each is built when first
-// needed, so that the player's first window is not kept waiting for windows nobody sees yet. The board and the hint
-// window hand the player's intents to the flow and draw what the game says has changed; the board opens the other
-// windows through this object, so no window knows another's class. This object keeps the preferences, speaks the
-// player's language from the first window on, and counts every game's end.
+// The game and the program's windows. The stores' write queue, the game, the high-score list, the player's preferences
+// and their store, the game flow and the statistics' store are made first and go last; the windows (board, about, help,
+// hint, high scores, then statistics) are held under their names for as long as this object lives and destroyed in
+// reverse order. Each is built when first needed, so that the player's first window is not kept waiting for windows
+// nobody sees yet. The board and the hint window hand the player's intents to the flow and draw what the game says has
+// changed; the board opens the other windows through this object, so no window knows another's class. This object keeps
+// the preferences, shows the error of a choice the store does not take, speaks the player's language from the first
+// window on, counts every game's end, and writes what the stores still hold at the program's end.
 class GameApplication : public WindowOpener {
 public:
     explicit GameApplication(const GameServices& services);
@@ -51,6 +54,12 @@ public:
     // and its start-up (start sound, first game, the about window as a modal window) runs as always. The first game
     // is the one of this number, or one drawn at random for 0.
     void start(int gameNumber = 0);
+    // The program's event loop, until the last window closes or SIGTERM or SIGINT comes, then finish(). Returns the
+    // exit status.
+    int run();
+    // The program's end, after its event loop: what the stores still hold goes in, within the store's wait for its
+    // lock. Nothing is written when this object goes.
+    void finish();
 
     void showAbout() override;
     void showHelp() override;
@@ -60,6 +69,7 @@ public:
     void quit() override;
 
     GameModel& game() { return game_; }
+    const WriteQueue& writes() const { return writes_; }
     GameFlow& flow() { return flow_; }
     GameCommands& commands() { return commands_; }
 
@@ -86,13 +96,17 @@ private:
     void showCoach(bool shown);
 
     GameServices services_;
+    // Every write of the stores, from the event loop.
+    WriteQueue writes_;
     GameModel game_;
     HighScoreList highScores_;
     Preferences preferences_;
+    // Reads the player's choices at once and keeps each change.
+    OptionsStore options_;
     GameFlow flow_;
     GameCommands commands_;
     QTimer startSoundTimer_;
-    // Counts each game the model decides or abandons; what it could not write yet goes in when it goes.
+    // Counts each game the model decides or abandons.
     StatisticsStore statisticsStore_;
     std::unique_ptr<Translation> translation_;
     std::unique_ptr<TTupfolino> board_;

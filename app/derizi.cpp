@@ -1,8 +1,9 @@
 #include "Clock.h"
 #include "GameApplication.h"
 #include "Language.h"
-#include "Options.h"
+#include "OptionsStore.h"
 #include "PlatformSoundPlayer.h"
+#include "Preferences.h"
 #include "QtDialogs.h"
 #include "Random.h"
 #include "StartupCheck.h"
@@ -12,7 +13,9 @@
 int main(int argc, char* argv[])
 {
     // What the game says before its first window is said in the player's language too.
-    const Translation language(gameLanguage(storedLanguage()));
+    Preferences stored;
+    readOptions(stored);
+    const Translation language(gameLanguage(stored.value(Preferences::Key::Language).toString()));
     if (const auto exitStatus = answerBeforeStart(argc, argv, language))
         return *exitStatus;
     const auto application = startApplication(argc, argv, language);
@@ -27,5 +30,5 @@ int main(int argc, char* argv[])
     SystemClock clock;
     GameApplication game({dialogs, sound, random, clock});
     game.start(firstGameNumber(QApplication::arguments()));
-    return QApplication::exec();
+    return game.run();
 }

@@ -47,8 +47,8 @@ Topt::Topt(Dialogs& dialogs, GameModel& game, GameFlow& flow, Preferences& prefe
     // What a hint revealed stays in its circle for the whole run, through new games.
     connect(&game_, &GameModel::positionRevealed, this,
             [this](int position) { showColour(*circles_[std::size_t(position - 1)], game_.revealed(position)); });
-    showSymbols(preferences.symbolsShown());
-    connect(&preferences, &Preferences::symbolsShownChanged, this, &Topt::showSymbols);
+    preferences.follow(Preferences::Key::SymbolsShown, this,
+                       [this](const QVariant& shown) { showSymbols(shown.toBool()); });
 
     auto* ok = new TButton(QStringLiteral("Button1"), QString(), QRect(120, 168, 75, 25), this);
     connect(ok, &QPushButton::clicked, this, [this] { guarded(dialogs_, [this] { Button1Click(); }); });

@@ -423,8 +423,8 @@ void TTupfolino::connectGame()
             [this](int position) { showColour(*solutionCircles_[std::size_t(position - 1)], game_.note(position)); });
     connect(&game_, &GameModel::selectionChanged, this,
             [this] { paletteButton(game_.selectedPaletteIndex())->setChecked(true); });
-    connect(&preferences_, &Preferences::symbolsShownChanged, this, &TTupfolino::showSymbols);
-    showSymbols(preferences_.symbolsShown());
+    preferences_.follow(Preferences::Key::SymbolsShown, this,
+                        [this](const QVariant& shown) { showSymbols(shown.toBool()); });
 }
 
 // The caption keeps the row the last check reached when the game closes at GameOverRow.

@@ -80,7 +80,7 @@ void CoachWindow::showEvent(QShowEvent* event)
 void CoachWindow::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    preferences_.setCoachShown(false);
+    preferences_.setValue(Preferences::Key::CoachShown, false);
 }
 
 void CoachWindow::showLines()

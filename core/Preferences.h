@@ -1,64 +1,56 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
-// The player's choices that outlive a run, as values: the windows show them and change them here, and whoever keeps
-// them hears of every change.
+#include <functional>
+
+// The player's choices that outlive a run, one row each in options(): the windows read them and change them here, and
+// whoever shows or keeps them hears of every change through changed(). Where they are kept is the store's business.
 class Preferences : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    enum class Key {
+        // Symbols on every colour, so that no two need telling apart by colour alone.
+        SymbolsShown,
+        // The language the player chose by its code, "de" or "en"; empty to speak the system's.
+        Language,
+        // The coach's window beside the board.
+        CoachShown,
+        // Strict mode: every row must be one that can still be the code.
+        Strict,
+    };
+    Q_ENUM(Key)
 
-    // Symbols on every colour, so that no two need telling apart by colour alone.
-    bool symbolsShown() const { return symbolsShown_; }
-    void setSymbolsShown(bool shown)
-    {
-        if (shown == symbolsShown_)
-            return;
-        symbolsShown_ = shown;
-        emit symbolsShownChanged(shown);
-    }
+    enum class Type { Boolean, Text };
 
-    // The language the player chose by its code, "de" or "en"; empty to speak the system's.
-    const QString& language() const { return language_; }
-    void setLanguage(const QString& language)
-    {
-        if (language == language_)
-            return;
-        language_ = language;
-        emit languageChanged(language);
-    }
+    struct Option {
+        Key key;
+        // What the choice is kept under.
+        QString name;
+        Type type;
+        QVariant defaultValue;
+    };
 
-    // The coach's window beside the board.
-    bool coachShown() const { return coachShown_; }
-    void setCoachShown(bool shown)
-    {
-        if (shown == coachShown_)
-            return;
-        coachShown_ = shown;
-        emit coachShownChanged(shown);
-    }
+    // Every choice, one row each.
+    static const QList<Option>& options();
+    static const Option& option(Key key);
 
-    // Strict mode: every row must be one that can still be the code.
-    bool strict() const { return strict_; }
-    void setStrict(bool strict)
-    {
-        if (strict == strict_)
-            return;
-        strict_ = strict;
-        emit strictChanged(strict);
-    }
+    // Every choice at its default.
+    explicit Preferences(QObject* parent = nullptr);
+
+    QVariant value(Key key) const { return values_.value(key); }
+    // Takes the value as the choice's type; a value that differs from the one before is told by changed().
+    void setValue(Key key, const QVariant& value);
+    // Calls show(value) with the choice now and after each change of it, for as long as `receiver` lives.
+    void follow(Key key, const QObject* receiver, const std::function<void(const QVariant& value)>& show);
 
 signals:
-    void symbolsShownChanged(bool shown);
-    void coachShownChanged(bool shown);
-    void strictChanged(bool strict);
-    void languageChanged(const QString& language);
+    void changed(Preferences::Key key, const QVariant& value);
 
 private:
-    bool symbolsShown_ = false;
-    bool coachShown_ = false;
-    bool strict_ = false;
-    QString language_;
+    QHash<Key, QVariant> values_;
 };

@@ -2,12 +2,7 @@
 
 #include "Rules.h"
 
-#include <QList>
-#include <QString>
-
 #include <array>
-#include <functional>
-#include <utility>
 
 // The player's record over all games: how each decided or abandoned game ended, the current and the best run
 // of wins, and in which row each win came; and the same runs for the daily puzzles. No widget and no store: the
@@ -49,11 +44,3 @@ int dailyStreakOn(const Statistics& statistics, int todaysPuzzle);
 int gamesPlayed(const Statistics& statistics);
 // Games won of those played, in whole per cent rounded half up; 0 before any game.
 int winRate(const Statistics& statistics);
-
-// The store keeps each count as a decimal string value under its own name: Gewonnen, Verloren, Abgebrochen,
-// Serie, BesteSerie, Zeile1 to Zeile9, Tagesserie, BesteTagesserie, LetztesTagesraetsel, listed in that order.
-using StoredValues = QList<std::pair<QString, QString>>;
-StoredValues storedValues(const Statistics& statistics);
-// The record from what the store holds under each of those names. A value that is missing or no decimal count
-// from 0 to LargestCount reads as 0, and only that one.
-Statistics statisticsFrom(const std::function<QString(const QString& name)>& storedValue);

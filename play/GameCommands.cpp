@@ -12,12 +12,12 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <optional>
 
 // What a command reaches when it runs.
 struct CommandTargets {
     GameFlow& flow;
     WindowOpener& windows;
-    Preferences& preferences;
 };
 
 struct GameCommands::Command {
@@ -27,13 +27,13 @@ struct GameCommands::Command {
     Menu menu;
     bool separatorBefore;
     QKeyCombination key;
-    // Runs the command; a checkable command is told the state the player gave it. The row without one is the
-    // menu of languages.
-    void (*run)(CommandTargets& targets, bool checked);
+    // Runs the command. A row that switches a choice instead runs nothing; the row with neither is the menu of
+    // languages.
+    void (*run)(CommandTargets& targets) = nullptr;
     // Whether the command may be used; null for always. Asked again whenever a game starts or is decided.
-    bool (*enabled)(const GameModel& game);
-    // The choice a checkable command shows; null for a plain command.
-    bool (*checked)(const Preferences& preferences);
+    bool (*enabled)(const GameModel& game) = nullptr;
+    // The player's choice the command switches on and off, and shows checked while it is on.
+    std::optional<Preferences::Key> choice = {};
     // What the menu says of the command while the pointer rests on it; null for nothing.
     const char* toolTip = nullptr;
 };
@@ -56,38 +56,33 @@ QString boardText(const char* source)
 // The commands in the order of their menus.
 const GameCommands::Command Commands[] = {
     {"ns", QT_TRANSLATE_NOOP("TTupfolino", "Neues Spiel"), GameCommands::Menu::Game, false, Qt::Key_F2,
-     [](CommandTargets& on, bool) { on.flow.newGame(); }, nullptr, nullptr},
+     [](CommandTargets& on) { on.flow.newGame(); }},
     {"SpielNummer1", QT_TRANSLATE_NOOP("TTupfolino", "Spiel Nummer …"), GameCommands::Menu::Game, false, NoKey,
-     [](CommandTargets& on, bool) { on.flow.chooseGame(); }, nullptr, nullptr},
+     [](CommandTargets& on) { on.flow.chooseGame(); }},
     {"Tagesraetsel1", QT_TRANSLATE_NOOP("TTupfolino", "Tagesrätsel"), GameCommands::Menu::Game, false, NoKey,
-     [](CommandTargets& on, bool) { on.flow.dailyPuzzle(); }, nullptr, nullptr},
+     [](CommandTargets& on) { on.flow.dailyPuzzle(); }},
     {"ErgebnisKopieren1", QT_TRANSLATE_NOOP("TTupfolino", "Ergebnis kopieren"), GameCommands::Menu::Game, false, NoKey,
-     [](CommandTargets& on, bool) { on.flow.copyResult(); },
-     [](const GameModel& game) { return game.hasResultToShare(); }, nullptr},
+     [](CommandTargets& on) { on.flow.copyResult(); }, [](const GameModel& game) { return game.hasResultToShare(); }},
     {"Beenden1", QT_TRANSLATE_NOOP("TTupfolino", "Beenden"), GameCommands::Menu::Game, true,
-     QKeyCombination(Qt::CTRL, Qt::Key_Q), [](CommandTargets& on, bool) { on.windows.quit(); }, nullptr, nullptr},
+     QKeyCombination(Qt::CTRL, Qt::Key_Q), [](CommandTargets& on) { on.windows.quit(); }},
     {"Hinweis1", QT_TRANSLATE_NOOP("TTupfolino", "Hinweis"), GameCommands::Menu::Extras, false, NoKey,
-     [](CommandTargets& on, bool) { on.windows.showHint(); }, nullptr, nullptr},
+     [](CommandTargets& on) { on.windows.showHint(); }},
     {"Highscors1", QT_TRANSLATE_NOOP("TTupfolino", "Highscors"), GameCommands::Menu::Extras, false, NoKey,
-     [](CommandTargets& on, bool) { on.windows.showHighScores(); }, nullptr, nullptr},
-    {"Farbsymbole1", QT_TRANSLATE_NOOP("TTupfolino", "Farbsymbole"), GameCommands::Menu::Extras, false, NoKey,
-     [](CommandTargets& on, bool checked) { on.preferences.setSymbolsShown(checked); }, nullptr,
-     [](const Preferences& preferences) { return preferences.symbolsShown(); }},
+     [](CommandTargets& on) { on.windows.showHighScores(); }},
+    {"Farbsymbole1", QT_TRANSLATE_NOOP("TTupfolino", "Farbsymbole"), GameCommands::Menu::Extras, false, NoKey, nullptr,
+     nullptr, Preferences::Key::SymbolsShown},
     {"Statistik1", QT_TRANSLATE_NOOP("TTupfolino", "Statistik"), GameCommands::Menu::Extras, false, NoKey,
-     [](CommandTargets& on, bool) { on.windows.showStatistics(); }, nullptr, nullptr},
-    {"Denkhilfe1", QT_TRANSLATE_NOOP("TTupfolino", "Denkhilfe"), GameCommands::Menu::Extras, false, Qt::Key_F3,
-     [](CommandTargets& on, bool checked) { on.preferences.setCoachShown(checked); }, nullptr,
-     [](const Preferences& preferences) { return preferences.coachShown(); }},
+     [](CommandTargets& on) { on.windows.showStatistics(); }},
+    {"Denkhilfe1", QT_TRANSLATE_NOOP("TTupfolino", "Denkhilfe"), GameCommands::Menu::Extras, false, Qt::Key_F3, nullptr,
+     nullptr, Preferences::Key::CoachShown},
     {"StrengerModus1", QT_TRANSLATE_NOOP("TTupfolino", "Strenger Modus"), GameCommands::Menu::Extras, false, NoKey,
-     [](CommandTargets& on, bool checked) { on.preferences.setStrict(checked); }, nullptr,
-     [](const Preferences& preferences) { return preferences.strict(); },
+     nullptr, nullptr, Preferences::Key::Strict,
      QT_TRANSLATE_NOOP("TTupfolino", "Gilt ab dem nächsten Spiel, wenn schon eine Reihe geprüft ist.")},
-    {"Sprache1", QT_TRANSLATE_NOOP("TTupfolino", "Sprache"), GameCommands::Menu::Extras, false, NoKey, nullptr, nullptr,
-     nullptr},
+    {"Sprache1", QT_TRANSLATE_NOOP("TTupfolino", "Sprache"), GameCommands::Menu::Extras, false, NoKey},
     {"Hilfe2", QT_TRANSLATE_NOOP("TTupfolino", "Hilfe"), GameCommands::Menu::Help, false, Qt::Key_F1,
-     [](CommandTargets& on, bool) { on.windows.showHelp(); }, nullptr, nullptr},
+     [](CommandTargets& on) { on.windows.showHelp(); }},
     {"Info1", QT_TRANSLATE_NOOP("TTupfolino", "Info"), GameCommands::Menu::Help, false, NoKey,
-     [](CommandTargets& on, bool) { on.windows.showAbout(); }, nullptr, nullptr},
+     [](CommandTargets& on) { on.windows.showAbout(); }},
 };
 
 } // namespace
@@ -112,23 +107,26 @@ void GameCommands::addCommands()
         auto* action = new QAction(this);
         action->setObjectName(QLatin1String(command.name));
         commands_.append({&command, action});
-        if (!command.run) {
-            addLanguages(*action);
-            continue;
-        }
-        action->setCheckable(command.checked != nullptr);
-        connect(action, &QAction::triggered, this, [this, &command](bool checked) {
-            guarded(dialogs_, [this, &command, checked] {
-                CommandTargets targets {flow_, windows_, preferences_};
-                command.run(targets, checked);
+        if (command.choice) {
+            const Preferences::Key key = *command.choice;
+            action->setCheckable(true);
+            connect(action, &QAction::triggered, this, [this, key](bool checked) {
+                guarded(dialogs_, [this, key, checked] { preferences_.setValue(key, checked); });
             });
-        });
+            preferences_.follow(key, action, [action](const QVariant& on) { action->setChecked(on.toBool()); });
+        } else if (command.run) {
+            connect(action, &QAction::triggered, this, [this, &command] {
+                guarded(dialogs_, [this, &command] {
+                    CommandTargets targets {flow_, windows_};
+                    command.run(targets);
+                });
+            });
+        } else {
+            addLanguages(*action);
+        }
     }
     connect(&game_, &GameModel::newGameStarted, this, &GameCommands::enableAll);
     connect(&game_, &GameModel::decided, this, &GameCommands::enableAll);
-    connect(&preferences_, &Preferences::symbolsShownChanged, this, &GameCommands::enableAll);
-    connect(&preferences_, &Preferences::coachShownChanged, this, &GameCommands::enableAll);
-    connect(&preferences_, &Preferences::strictChanged, this, &GameCommands::enableAll);
     enableAll();
 }
 
@@ -137,8 +135,6 @@ void GameCommands::enableAll()
     for (const auto& [command, action] : std::as_const(commands_)) {
         if (command->enabled)
             action->setEnabled(command->enabled(game_));
-        if (command->checked)
-            action->setChecked(command->checked(preferences_));
     }
 }
 
@@ -154,10 +150,10 @@ void GameCommands::addLanguages(QAction& menu)
         item->setData(language);
     }
     connect(languages_, &QActionGroup::triggered, this, [this](QAction* item) {
-        guarded(dialogs_, [this, item] { preferences_.setLanguage(item->data().toString()); });
+        guarded(dialogs_, [this, item] { preferences_.setValue(Preferences::Key::Language, item->data()); });
     });
-    connect(&preferences_, &Preferences::languageChanged, this, &GameCommands::showLanguage);
-    showLanguage(preferences_.language());
+    preferences_.follow(Preferences::Key::Language, this,
+                        [this](const QVariant& language) { showLanguage(language.toString()); });
 }
 
 // A stored language the game does not have is the system's.

@@ -38,6 +38,7 @@ void GameFlow::endStartSound()
 
 void GameFlow::newGame()
 {
+    ++gamesStarted_;
     game_.newGame();
     announceNewGame();
 }
@@ -64,6 +65,7 @@ void GameFlow::dailyPuzzle()
 
 void GameFlow::start(int number, int puzzle)
 {
+    ++gamesStarted_;
     game_.newGame(number, puzzle);
     announceNewGame();
 }
@@ -157,15 +159,41 @@ void GameFlow::checkRow()
     if (outcome == GameModel::Outcome::Won
         && dialogs_.confirmation(tr("Wollen Sie wirklich in die Highscoreliste eingetragen werden?"))
             == Dialogs::Answer::Yes) {
-        try {
-            highScores_.enter(dialogs_, game_.winningRow());
-        } catch (const GameError&) {
-            // The player is told by the handler's error display; the counter stays where the check put it.
-            game_.failEntry();
-            throw;
-        }
+        enterHighScore(game_.winningRow());
+        return;
     }
     game_.close();
+}
+
+// The name is asked for only once the rank is known, and only when the entry will be written; the game closes once
+// the entry is in. An entry the list refuses, before the prompt or after it, is shown by the error display, and the
+// counter stays where the check put it.
+void GameFlow::enterHighScore(int score)
+{
+    try {
+        if (!highScores_.hasPlaceFor(score)) {
+            game_.close();
+            return;
+        }
+    } catch (const GameError&) {
+        game_.failEntry();
+        throw;
+    }
+    // The texts keep the context they have always been translated in.
+    const QString name = dialogs_.prompt(QStringLiteral("Tupfolino"),
+                                         QCoreApplication::translate("ScoreEntry", "Bitte geben Sie ihren Namen ein."),
+                                         QCoreApplication::translate("ScoreEntry", "inkognito"));
+    // The entry goes in from the event loop, where the player may have begun another game meanwhile.
+    highScores_.enter(name, score, [this, game = gamesStarted_](const GameError* failure) {
+        if (game == gamesStarted_) {
+            if (failure)
+                game_.failEntry();
+            else
+                game_.close();
+        }
+        if (failure)
+            dialogs_.error(errorDisplayText(failure->text()));
+    });
 }
 
 void GameFlow::buyHint(int position)

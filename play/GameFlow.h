@@ -56,6 +56,8 @@ private:
     void start(int number, int puzzle);
     void announceNewGame();
     void paintWithSound(int row, int position, Colour colour);
+    // Offers the player a place in the high-score list after a win in row `score`.
+    void enterHighScore(int score);
 
     GameModel& game_;
     Dialogs& dialogs_;
@@ -64,5 +66,7 @@ private:
     const Clock& clock_;
     // The first game, drawn at start-up, starts without a word.
     bool firstGame_ = true;
+    // Counts the games begun, so that an entry that goes in after another game has begun leaves that one alone.
+    int gamesStarted_ = 0;
     int firstGameNumber_ = 0;
 };

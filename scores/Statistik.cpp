@@ -4,7 +4,6 @@
 #include "Controls.h"
 #include "Dialogs.h"
 #include "Forms.h"
-#include "GameError.h"
 #include "GameNumbers.h"
 #include "WinsChart.h"
 
@@ -83,6 +82,12 @@ TStatistik::TStatistik(Dialogs& dialogs, StatisticsStore& store, const Clock& cl
     connect(OkButton, &QPushButton::clicked, this, [this] { guarded(dialogs_, [this] { OkButtonClick(); }); });
     connect(ResetButton, &QPushButton::clicked, this, [this] { guarded(dialogs_, [this] { ResetButtonClick(); }); });
 
+    // The line under the counts says how things stand now: a count that goes in later takes it away.
+    connect(&store_, &StatisticsStore::changed, this, [this] {
+        if (isVisible())
+            guarded(dialogs_, [this] { FormShow(); });
+    });
+
     keepTranslated(*this, [this, OkButton, ResetButton] {
         setWindowTitle(tr("Statistik"));
         chartCaption_->setCaption(tr("Siege nach Zeile:"));
@@ -111,14 +116,10 @@ void TStatistik::ResetButtonClick()
 {
     if (dialogs_.confirmation(tr("Statistik wirklich löschen?")) != Dialogs::Answer::Yes)
         return;
-    try {
-        store_.clearFigures();
-    } catch (const GameError&) {
-        // The figures the store kept stand behind the error that says why.
-        FormShow();
-        throw;
-    }
-    FormShow();
+    store_.clearFigures([this](const GameError* failure) {
+        if (failure)
+            dialogs_.error(errorDisplayText(failure->text()));
+    });
 }
 
 void TStatistik::OkButtonClick()

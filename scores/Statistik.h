@@ -15,8 +15,9 @@ class TLabel;
 class WinsChart;
 
 // The statistics window: the figures of all games and a chart of wins by row, read afresh each time the
-// window becomes visible, and a button that clears them after asking. When the figures cannot be read, or
-// games cannot be kept, a line under the counts says so.
+// window becomes visible and each time the store writes them while it is, and a button that clears them after
+// asking. When the figures cannot be read, or games cannot be kept, a line under the counts says so; a reset the
+// store does not take shows the error, after the figures as they are still stored.
 class TStatistik : public QDialog {
     Q_OBJECT
 public:

@@ -3,8 +3,9 @@
 # player get: with the default layout, with Debian's games layout and with an absolute data folder, the
 # installed files are exactly the expected ones, and the installed game, started from another folder
 # after its prefix was moved, plays its Start.wav; the menu entry and the AppStream metadata pass their
-# validators; and the start-up answers (--version, --help, a command line it refuses, no display, no usable Qt
-# platform plugin) come with the right exit status, in German for a German or a "C" system and in English for an English one. Needs no display and no sound card: Qt draws offscreen and
+# validators; the start-up answers (--version, --help, a command line it refuses, no display, no usable Qt platform
+# plugin) come with the right exit status, in German for a German or a "C" system and in English for an English one;
+# and SIGTERM and SIGINT end the running game as quitting does. Needs no display and no sound card: Qt draws offscreen and
 # ALSA's default device writes the samples to a file. Called by scripts/test.sh.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -92,6 +93,9 @@ check_answer "unknown Qt platform" 1 "Qt fand kein nutzbares Plattform-Plugin f�
     env "${language[@]}" "${german[@]}" QT_QPA_PLATFORM=doesnotexist "$game"
 check_answer "unknown Qt platform in English" 1 "Qt found no usable platform plug-in for “doesnotexist”" \
     env "${language[@]}" "${english[@]}" QT_QPA_PLATFORM=doesnotexist "$game"
+for signal in TERM INT; do
+    check_quit_on_signal "$signal" "$game"
+done
 check_answer "X11 display that does not answer" 1 "Qt fand kein nutzbares Plattform-Plugin für „xcb“" \
     env "${language[@]}" -u WAYLAND_DISPLAY "${german[@]}" QT_QPA_PLATFORM=xcb DISPLAY=:4711 "$game"
 

@@ -57,19 +57,24 @@ check_answer() {
     fi
 }
 
+# Usage: run_offscreen command...   Runs the command from another folder, with Qt drawing offscreen and
+# ALSA's default device, set up in a throwaway HOME, a file that receives the samples ($work/played.raw):
+# no display, no sound card. Gives the command's exit status.
+run_offscreen() {
+    mkdir -p "$work/elsewhere" "$work/config" "$work/home" && mkdir -p -m 700 "$work/runtime"
+    echo "pcm.!default { type file slave.pcm \"null\" file \"$work/played.raw\" format \"raw\" }" >"$work/home/.asoundrc"
+    (cd "$work/elsewhere" && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen HOME="$work/home" \
+        XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" "$@" >/dev/null 2>&1)
+}
+
 # Usage: check_start_sound NAME command...
 # The start sound loops until the about window, shown modally at start-up, is closed, so the game is
 # still running when timeout ends it. Found and played, Start.wav leaves samples that are not all zero.
-# Qt draws offscreen and ALSA's default device, set up in a throwaway HOME, is a file that receives the
-# samples: no display, no sound card.
 check_start_sound() {
     local name="$1" played="$work/played.raw" status=0
     shift
     rm -f "$played"
-    mkdir -p "$work/elsewhere" "$work/config" "$work/home" && mkdir -p -m 700 "$work/runtime"
-    echo "pcm.!default { type file slave.pcm \"null\" file \"$played\" format \"raw\" }" >"$work/home/.asoundrc"
-    (cd "$work/elsewhere" && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen HOME="$work/home" \
-        XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" timeout 3 "$@" >/dev/null 2>&1) || status=$?
+    run_offscreen timeout 3 "$@" || status=$?
     if [ "$status" -ne 124 ]; then
         fail "$name: the game ended by itself with status $status instead of running"
     elif [ ! -s "$played" ]; then
@@ -78,6 +83,20 @@ check_start_sound() {
         fail "$name: the game played only silence"
     else
         pass "$name: the game, started from another folder, plays its Start.wav"
+    fi
+}
+
+# Usage: check_quit_on_signal SIGNAL command...
+# The game, running with its about window open, is sent the signal after 3 s: it must end as quitting does, by
+# itself and with status 0, not killed by the signal, and within the store's wait of 2 s for its last writes.
+check_quit_on_signal() {
+    local signal="$1" status=0
+    shift
+    run_offscreen timeout --preserve-status --kill-after=5 --signal="$signal" 3 "$@" || status=$?
+    if [ "$status" -eq 0 ]; then
+        pass "SIG$signal ends the game as quitting does, with status 0"
+    else
+        fail "SIG$signal: the game ended with status $status instead of quitting"
     fi
 }
 

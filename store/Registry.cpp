@@ -4,14 +4,9 @@
 #include "RegistryStore.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -25,43 +20,6 @@ std::optional<StoreLocation> storeLocation(const QString& path)
     if (parts.size() < 3 || parts.first().compare(u"Software", Qt::CaseInsensitive) != 0)
         return std::nullopt;
     return StoreLocation {parts.at(1), parts.at(2), parts.mid(3).join(u'/')};
-}
-
-// Another game holds the lock for one read and one write of a small file; held longer than this, it is stuck.
-constexpr std::chrono::milliseconds LockWait {2000};
-constexpr std::chrono::milliseconds LockRetry {25};
-// A game that has just let go of the lock leaves it free this long before it takes it again, so that a game waiting
-// for it, which looks every LockRetry, gets its turn: a game writing again and again would otherwise keep it out for
-// the whole LockWait now and then, since only the moment between its writes is free.
-constexpr std::chrono::milliseconds LockTurn {2 * LockRetry};
-
-// When this program last let go of the lock. The store is used from the main thread only.
-std::chrono::steady_clock::time_point lastRelease;
-
-// The windows keep painting meanwhile; input waits, so that nothing new starts before the write is done.
-void pauseFor(std::chrono::milliseconds span)
-{
-    if (!QCoreApplication::instance()) {
-        std::this_thread::sleep_for(span);
-        return;
-    }
-    QEventLoop loop;
-    QTimer::singleShot(span, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
-std::unique_ptr<StoreLock> waitForLock(const StoreLocation& location)
-{
-    const QDeadlineTimer deadline(LockWait);
-    const auto turnEnds = lastRelease + LockTurn;
-    if (const auto now = std::chrono::steady_clock::now(); now < turnEnds)
-        pauseFor(std::chrono::ceil<std::chrono::milliseconds>(turnEnds - now));
-    for (;;) {
-        LockAttempt attempt = tryLockStore(location);
-        if (!attempt.heldByAnother || deadline.hasExpired())
-            return std::move(attempt.lock);
-        pauseFor(LockRetry);
-    }
 }
 
 GameError writeError(const QString& name)
@@ -167,22 +125,24 @@ void TRegistry::sync()
     *key_ = loadKey(current.location, false);
 }
 
-void TRegistry::lockKey()
+bool TRegistry::lockKey(bool lastTry)
 {
+    unlockKey();
     if (!key_)
-        return;
-    lock_ = waitForLock(key_->location);
+        return true;
+    LockAttempt attempt = tryLockStore(key_->location);
+    if (attempt.heldByAnother && !lastTry)
+        return false;
+    lock_ = std::move(attempt.lock);
     lockFailed_ = !lock_;
     *key_ = loadKey(key_->location, false);
     pending_.clear();
+    return true;
 }
 
 void TRegistry::unlockKey()
 {
-    if (lock_) {
-        lock_.reset();
-        lastRelease = std::chrono::steady_clock::now();
-    }
+    lock_.reset();
     lockFailed_ = false;
 }
 

@@ -50,11 +50,12 @@ public:
     // them, when the store cannot be written.
     void sync();
 
-    // Waits for any other program writing the open key's store, two seconds at most, keeps them all out
-    // until unlockKey(), the next openKey() or the end of this object, and reads the key afresh: what reads give
-    // from now on is what the next sync() replaces. When the lock cannot be had, writes fail. The windows keep
-    // painting meanwhile, and queued calls are delivered; input waits.
-    void lockKey();
+    // Keeps every other program out of the open key's store until unlockKey(), the next openKey() or the end of this
+    // object, and reads the key afresh: what reads give from now on is what the next sync() replaces. One try, never
+    // waiting (WriteQueue waits, and tries again): while another program holds the lock and this is not the last try,
+    // it returns false and changes nothing. Otherwise it returns true, and unless the lock was had, writes fail.
+    bool lockKey(bool lastTry);
+    bool isLocked() const { return lock_ != nullptr; }
     void unlockKey();
 
 private:

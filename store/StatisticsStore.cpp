@@ -2,15 +2,18 @@
 
 #include "GameError.h"
 #include "Registry.h"
+#include "StatisticsFormat.h"
 #include "StoreKeys.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QScopedValueRollback>
+#include <chrono>
 
 namespace {
 
 const QString StatisticsKey = gameStoreKey(QStringLiteral("Statistik"));
+
+// A store held by another game longer than the write waits is free again soon, mostly: the count goes in within this
+// of that.
+constexpr std::chrono::milliseconds RetryPause {2000};
 
 // A value the store cannot give, such as one of another type, reads as missing: it spoils only itself.
 Statistics readOpenKey(const TRegistry& registry)
@@ -24,28 +27,15 @@ Statistics readOpenKey(const TRegistry& registry)
     });
 }
 
-Statistics unchanged(const Statistics& statistics)
-{
-    return statistics;
-}
-
 } // namespace
 
-StatisticsStore::StatisticsStore(QObject* parent)
+StatisticsStore::StatisticsStore(WriteQueue& writes, QObject* parent)
     : QObject(parent)
+    , writes_(writes)
 {
-}
-
-StatisticsStore::~StatisticsStore()
-{
-    // A game that ended just before the program did may still be on its way here.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    if (pending_.isEmpty())
-        return;
-    try {
-        writePending(unchanged);
-    } catch (const GameError&) {
-    }
+    retry_.setSingleShot(true);
+    retry_.setInterval(RetryPause);
+    connect(&retry_, &QTimer::timeout, this, &StatisticsStore::writePending);
 }
 
 StatisticsStore::Reading StatisticsStore::read() const
@@ -63,43 +53,53 @@ StatisticsStore::Reading StatisticsStore::read() const
 void StatisticsStore::record(GameEnd end, int row, int dailyPuzzle)
 {
     pending_.append({end, row, dailyPuzzle});
-    if (writing_)
+    writePending();
+}
+
+void StatisticsStore::clearFigures(WriteQueue::Finished finished)
+{
+    cleared_ += std::exchange(pending_, {});
+    clears_.append(std::move(finished));
+    writePending();
+}
+
+void StatisticsStore::writePending()
+{
+    if (queued_ || (pending_.isEmpty() && clears_.isEmpty()))
         return;
-    try {
-        writePending(unchanged);
-    } catch (const GameError&) {
-    }
+    retry_.stop();
+    queued_ = true;
+    writes_.submit(
+        StatisticsKey, [this](TRegistry& registry) { write(registry); },
+        [this](const GameError* failure) { written(failure); });
 }
 
-void StatisticsStore::clearFigures()
+void StatisticsStore::write(TRegistry& registry) const
 {
-    const auto earlier = std::exchange(pending_, {});
-    try {
-        writePending([](const Statistics&) { return Statistics {}; });
-    } catch (const GameError&) {
-        pending_ = earlier + pending_;
-        throw;
-    }
+    Statistics figures = clears_.isEmpty() ? readOpenKey(registry) : Statistics {};
+    for (const auto& [end, row, dailyPuzzle] : pending_)
+        figures = afterGame(figures, end, row, dailyPuzzle);
+    for (const auto& [name, value] : storedValues(figures))
+        registry.writeString(name, value);
 }
 
-void StatisticsStore::writePending(const Change& change)
+// Told right after the write, so the games pending are those it wrote.
+void StatisticsStore::written(const GameError* failure)
 {
-    const QScopedValueRollback writing(writing_, true);
-    try {
-        TRegistry registry;
-        registry.openKey(StatisticsKey, true);
-        // While it waits for the lock, games may end; they are pending by the time it is had, and go in too.
-        registry.lockKey();
-        Statistics figures = change(readOpenKey(registry));
-        for (const auto& [end, row, dailyPuzzle] : pending_)
-            figures = afterGame(figures, end, row, dailyPuzzle);
-        for (const auto& [name, value] : storedValues(figures))
-            registry.writeString(name, value);
-        registry.sync();
-    } catch (const GameError&) {
-        writeFailed_ = true;
-        throw;
+    queued_ = false;
+    const QList<WriteQueue::Finished> clears = std::exchange(clears_, {});
+    writeFailed_ = failure != nullptr;
+    if (failure) {
+        pending_ = std::exchange(cleared_, {}) + pending_;
+        if (!pending_.isEmpty())
+            retry_.start();
+    } else {
+        pending_.clear();
+        cleared_.clear();
     }
-    pending_.clear();
-    writeFailed_ = false;
+    emit changed();
+    for (const WriteQueue::Finished& finished : clears) {
+        if (finished)
+            finished(failure);
+    }
 }

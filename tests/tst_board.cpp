@@ -422,6 +422,7 @@ private slots:
         QVERIFY(!game.symbolsShown());
         game.menu("Farbsymbole1");
         QVERIFY(game.symbolsShown());
+        game.settle();
         QCOMPARE(game.store().list(), QStringList {QStringLiteral("Anna}5")});
 
         game.create().Tupfolino().show();
@@ -431,17 +432,32 @@ private slots:
 
 #if !defined(Q_OS_WIN)
     // The registry has no folder that could be put out of reach this way.
-    void symbolChoiceThatCannotBeStoredHoldsForTheRun()
+    void choiceThatCannotBeStoredHoldsForTheRun_data()
     {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("Farbsymbole") << QStringLiteral("Farbsymbole1")
+                                     << QStringLiteral("error: Konnte Daten für 'Farbsymbole' nicht setzen.");
+        // Said once the game speaks the language chosen; a quote sorts below the full stop, which is left off.
+        QTest::newRow("Sprache") << QStringLiteral("Sprache_en")
+                                 << QStringLiteral("error: Could not set data for 'Sprache'");
+    }
+
+    // A choice the store does not take holds for the run, and the player is told, once, that it is not kept.
+    void choiceThatCannotBeStoredHoldsForTheRun()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, error);
         Game game;
         game.start();
         // The config folder would have to be made inside a regular file.
         const QString blocker = game.store().filePath(QStringLiteral("blocker"));
         QVERIFY(QFile(blocker).open(QIODevice::WriteOnly));
         TemporaryStore::useFolder(blocker + QStringLiteral("/config"));
-        game.menu("Farbsymbole1");
-        QVERIFY(game.symbolsShown());
-        QCOMPARE(game.journal, QStringList());
+        game.action(item).trigger();
+        game.settle();
+        QVERIFY(game.action(item).isChecked());
+        QCOMPARE(game.journal, QStringList {error});
     }
 #endif
 };

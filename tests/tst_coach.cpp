@@ -117,6 +117,29 @@ private slots:
         QVERIFY(game.action(u"Denkhilfe1"_s).isChecked());
     }
 
+    // The coach and strict mode are the player's choices: kept under Optionen, and the coach opens with the game
+    // when it was open at the end of the last.
+    void choicesAreKeptForTheNextRun()
+    {
+        Game game;
+        game.start();
+        game.menu("Denkhilfe1");
+        game.menu("StrengerModus1");
+        game.settle();
+#if !defined(Q_OS_WIN)
+        const QByteArray stored = game.store().text();
+        QVERIFY(stored.contains("[Optionen]"));
+        QVERIFY(stored.contains("Denkhilfe=1"));
+        QVERIFY(stored.contains("Streng=1"));
+#endif
+        game.end();
+
+        game.create().Tupfolino().show();
+        QVERIFY(game.app().coach().isVisible());
+        QVERIFY(game.action(u"StrengerModus1"_s).isChecked());
+        QVERIFY(game.app().game().isStrict());
+    }
+
     // Beside the board, not over it: to its right, or to its left where the screen has no room.
     void coachStandsBesideTheBoard_data()
     {
@@ -142,7 +165,10 @@ private slots:
     }
 
 private:
-    static QString shareTextOf(Game& game) { return shareText(game.app().game().result()); }
+    static QString shareTextOf(Game& game)
+    {
+        return shareText(game.app().game().result());
+    }
 };
 
 QTEST_MAIN(TestCoach)

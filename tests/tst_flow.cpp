@@ -2,6 +2,9 @@
 #include "GameFlow.h"
 #include "GameModel.h"
 #include "HighScoreList.h"
+#if !defined(Q_OS_WIN)
+#include "FileLock.h"
+#endif
 
 #include "FixedClock.h"
 #include "Journal.h"
@@ -9,6 +12,7 @@
 #include "ScriptedDialogs.h"
 #include "ScriptedRandom.h"
 #include "TemporaryStore.h"
+#include "Writes.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -32,7 +36,8 @@ struct Flow {
     RecordingSoundPlayer sound {journal};
     ScriptedRandom random;
     GameModel game {random};
-    HighScoreList highScores;
+    WriteQueue writes;
+    HighScoreList highScores {writes};
     GameFlow flow {game, dialogs, sound, highScores, clock};
 
     // The first game's code, palette numbers 1 to 5.
@@ -65,6 +70,9 @@ struct Flow {
             }
         }
     }
+
+    // Runs the event loop until an entry into the list has gone in, or failed.
+    void settle() { QVERIFY(allWritten(writes)); }
 };
 
 QStringList clicks()
@@ -153,6 +161,7 @@ private slots:
         } catch (const GameError& escaped) {
             failure = escaped.text();
         }
+        flow.settle();
         QCOMPARE(failure, error);
         QCOMPARE(flow.journal, journal);
         QCOMPARE(flow.game.rowCounter(), counter);
@@ -245,6 +254,30 @@ private slots:
         flow.play(QStringLiteral("new"));
         QCOMPARE(flow.game.isStrict(), strictThen);
     }
+
+#if !defined(Q_OS_WIN)
+    // An entry waits for the lock while the game goes on. When it hears how it went, a game begun meanwhile is not
+    // the one it closes or marks as failed: that game's own entry decides for it.
+    void entryOfAnEarlierGame()
+    {
+        Flow flow;
+        QVERIFY(QDir().mkpath(QFileInfo(flow.store.fileName()).absolutePath()));
+        std::optional<FileLock> otherGame(std::in_place, flow.store.fileName() + QStringLiteral(".update.lock"));
+        QCOMPARE(otherGame->state(), FileLock::State::Locked);
+        flow.dialogs.promptReplies = {QStringLiteral("Anna"), QStringLiteral("Ben")};
+        flow.journal.clear();
+        flow.play(QStringLiteral("1234 ok new 1234 ok"));
+        const QString refused = QStringLiteral("error: Konnte Daten für '1' nicht setzen.");
+        QTRY_VERIFY_WITH_TIMEOUT(flow.journal.contains(refused), 5000);
+        otherGame.reset();
+        flow.settle();
+        const QStringList win = clicks() + QStringList {checkQuestion(1), WinSound, Won, EntryQuestion, NamePrompt};
+        QCOMPARE(flow.journal, win + QStringList {Ready} + win + QStringList {refused});
+        QCOMPARE(flow.game.rowCounter(), GameOverRow);
+        QVERIFY(!flow.game.entryFailed());
+        QCOMPARE(flow.store.list(), QStringList {QStringLiteral("Ben}1")});
+    }
+#endif
 
     void firstGameIsSilentEveryLaterOneAnnounced()
     {

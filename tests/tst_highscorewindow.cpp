@@ -3,9 +3,9 @@
 #include "Hig.h"
 #include "HighScoreList.h"
 #include "Registry.h"
-#include "ScoreEntry.h"
 #include "ScoreList.h"
 
+#include "Entry.h"
 #include "ScriptedDialogs.h"
 #include "SpecialFiles.h"
 #include "TemporaryStore.h"
@@ -23,7 +23,8 @@ class TestHighScoreWindow : public QObject {
     std::optional<TemporaryStore> store_;
     QStringList journal_;
     std::unique_ptr<ScriptedDialogs> dialogs_;
-    HighScoreList highScores_;
+    WriteQueue writes_;
+    HighScoreList highScores_ {writes_};
     std::unique_ptr<TForm1> window_;
 
     QString caption(const QString& label) const { return component<TLabel>(*window_, label).text(); }
@@ -96,9 +97,8 @@ private slots:
         closeWindow();
         QVERIFY(!window_->isVisible());
 
-        TRegistry scoreRegistry;
         dialogs_->promptReplies = {QStringLiteral("Eva")};
-        enterHighScore(scoreRegistry, *dialogs_, 3);
+        enterHighScore(highScores_, *dialogs_, 3);
         window_->show();
         QCOMPARE((QStringList {name(1), score(1), name(2), score(2), name(3), score(3)}),
                  (QStringList {QStringLiteral("Eva"), QStringLiteral("3"), QStringLiteral("Anna"), QStringLiteral("5"),
@@ -182,8 +182,7 @@ private slots:
         if (name.contains(u"%1"))
             name = name.arg(pipe);
         dialogs_->promptReplies = {name};
-        TRegistry scoreRegistry;
-        enterHighScore(scoreRegistry, *dialogs_, 3);
+        enterHighScore(highScores_, *dialogs_, 3);
         store_->writeList({store_->list().constFirst(), QStringLiteral("Ben}") + name});
 
         constexpr std::chrono::milliseconds bound {5000};

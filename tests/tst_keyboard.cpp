@@ -79,6 +79,7 @@ private slots:
         game.queueCode({4, 4, 1, 2});
         game.dialogs.promptReplies = {QStringLiteral("Anna")};
         game.press(game.board(), QStringLiteral("F2 1 1 1 1 Return 4 4 1 2 Return"));
+        game.settle();
         QCOMPARE(game.counter(), 100);
         QCOMPARE(game.store().list(), QStringList {QStringLiteral("Anna}2")});
     }

@@ -4,7 +4,6 @@
 #include "Hilfe.h"
 #include "Info.h"
 #include "Language.h"
-#include "Options.h"
 #include "Statistik.h"
 
 #include <QAbstractButton>
@@ -549,7 +548,7 @@ private slots:
     {
         QFETCH(QString, language);
         Game game;
-        storeLanguage(language);
+        game.store().writeOption(u"Sprache"_s, language);
         game.start();
         const QString shared = playEverything(game);
 
@@ -566,7 +565,7 @@ private slots:
     void languageMenuSwitchesEveryWindowAndIsRemembered()
     {
         Game game;
-        storeLanguage(German);
+        game.store().writeOption(u"Sprache"_s, German);
         game.start();
         const QList<QWidget*> windows = gameWindows(game);
         showAll(windows);
@@ -578,6 +577,7 @@ private slots:
         QVERIFY(!game.action(u"Sprache_de"_s).isChecked());
         QVERIFY2(unknownTexts(shownTexts(windows), English).isEmpty(),
                  qPrintable(unknownTexts(shownTexts(windows), English).join(u"\n"_s)));
+        game.settle();
         QVERIFY(game.store().text().contains("Sprache=en"));
 
         game.create();
@@ -588,9 +588,11 @@ private slots:
         game.menu("Sprache_de");
         QCoreApplication::processEvents();
         QVERIFY(unknownTexts(shownTexts(gameWindows(game)), German).isEmpty());
+        game.settle();
         QVERIFY(game.store().text().contains("Sprache=de"));
         game.menu("Sprache_System");
         QVERIFY(game.action(u"Sprache_System"_s).isChecked());
+        game.settle();
         QVERIFY(!game.store().text().contains("Sprache"));
     }
 
@@ -601,7 +603,7 @@ private slots:
     {
         QFETCH(QString, language);
         Game game;
-        storeLanguage(language);
+        game.store().writeOption(u"Sprache"_s, language);
         game.start();
         for (QWidget* window : gameWindows(game)) {
             window->show();
@@ -632,7 +634,7 @@ private slots:
     void englishWindowsLookRight()
     {
         Game game;
-        storeLanguage(English);
+        game.store().writeOption(u"Sprache"_s, English);
         game.start();
         Reference::compare(game.board(), u"board-new-game-en"_s);
         game.paintRow(1, {"red", "Fuchsia", "Green", "blue"});

@@ -114,6 +114,7 @@ private slots:
             QVERIFY(game.journal.isEmpty());
             game.paintRow(1, Right);
             game.check();
+            game.settle();
             QCOMPARE(game.counter(), 100);
             game.journal.clear();
         }
@@ -206,6 +207,7 @@ private slots:
         checkRow(game, 4, Right);
         QCOMPARE(game.journal.last(),
                  QStringLiteral("prompt: Tupfolino | Bitte geben Sie ihren Namen ein. | inkognito"));
+        game.settle();
         TRegistry registry;
         registry.openKey(QStringLiteral("\\Software\\Quorvant\\Tupfolino\\High"), true);
         QCOMPARE(registry.readString(QStringLiteral("1")), QStringLiteral("Anna}4"));
@@ -482,7 +484,8 @@ private slots:
             }
         }
         game.end();
-        QCOMPARE(sectionOf(StatisticsStore().read().figures), sectionOf(statisticsAfter(counted)));
+        WriteQueue writes;
+        QCOMPARE(sectionOf(StatisticsStore(writes).read().figures), sectionOf(statisticsAfter(counted)));
     }
 };
 

@@ -1,11 +1,13 @@
+#include "Entry.h"
 #include "ErrorOf.h"
 #include "GameError.h"
+#include "HighScoreList.h"
 #include "Registry.h"
-#include "ScoreEntry.h"
 #include "ScoreList.h"
 #include "ScriptedDialogs.h"
 #include "StoreKeys.h"
 #include "TemporaryStore.h"
+#include "WriteQueue.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -246,8 +248,9 @@ private slots:
         clock.start();
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {u"Dörte"_s};
-        TRegistry registry;
-        QCOMPARE(errorOf([&] { enterHighScore(registry, dialogs, 3); }), error);
+        WriteQueue writes;
+        HighScoreList list(writes);
+        QCOMPARE(errorOf([&] { enterHighScore(list, dialogs, 3); }), error);
         QCOMPARE_GE(clock.elapsed(), qMin(held, 2000) / 2);
         QCOMPARE_LT(clock.elapsed(), 4000);
         // The entry's wait keeps events flowing, so the holder's end may have been seen already.

@@ -1,4 +1,5 @@
 #include "Statistics.h"
+#include "StatisticsFormat.h"
 
 #include "GameEnds.h"
 

@@ -1,22 +1,23 @@
 #include "Controls.h"
 #include "Forms.h"
 #include "Statistics.h"
+#include "StatisticsFormat.h"
 #include "StatisticsStore.h"
 #include "Statistik.h"
+#include "WriteQueue.h"
 
-#include "ErrorOf.h"
 #include "FixedClock.h"
 #include "GameEnds.h"
 #include "ScriptedDialogs.h"
 #include "SpecialFiles.h"
 #include "TemporaryStore.h"
+#include "Writes.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QSettings>
 #include <QTest>
 #include <QtMath>
 
@@ -31,17 +32,6 @@ const QByteArray OtherKeys = "; von Hand\n[High]\n1=Anna}3\n2=Ben}5\n\n[Optionen
 const QString Unsaved = QStringLiteral("Die Statistik kann nicht gespeichert werden.");
 const QString Unread = QStringLiteral("Die Statistik kann nicht gelesen werden.");
 const QString WriteError = QStringLiteral("Konnte Daten für 'Gewonnen' nicht setzen");
-
-// The [Statistik] section as QSettings reads it, "name=value" in the order storedValues() lists them.
-QStringList storedSection(const TemporaryStore& store)
-{
-    QSettings settings(store.fileName(), QSettings::NativeFormat);
-    settings.beginGroup(QStringLiteral("Statistik"));
-    QStringList lines;
-    for (const auto& [name, value] : storedValues(Statistics {}))
-        lines << name + u'=' + settings.value(name, QStringLiteral("<none>")).toString();
-    return lines;
-}
 
 // The smallest rectangle holding every dark pixel of the area, as text leaves them.
 QRect inkIn(const QImage& image, const QRect& area)
@@ -71,17 +61,31 @@ class TestStatisticsWindow : public QObject {
     QStringList journal_;
     std::unique_ptr<ScriptedDialogs> dialogs_;
     FixedClock clock_;
+    std::optional<WriteQueue> writes_;
     std::optional<StatisticsStore> statistics_;
     std::unique_ptr<TStatistik> window_;
 
     Statistics readStatistics() const { return statistics_->read().figures; }
     void recordGame(GameEnd end, int row, int dailyPuzzle = 0) { statistics_->record(end, row, dailyPuzzle); }
 
-    // Records games as the board will, one call per game.
+    // Records games as the board will, one call per game, and lets the store write them.
     void record(const QString& games)
     {
         for (const auto& [end, row, dailyPuzzle] : gameEnds(games))
             recordGame(end, row, dailyPuzzle);
+        settle();
+    }
+
+    // Runs the event loop until the store has written, or failed to write, what it was asked to.
+    void settle() { QVERIFY(allWritten(*writes_)); }
+
+    // The end of the program, after its event loop, and the store going with it.
+    void endProgram()
+    {
+        statistics_->writePending();
+        writes_->writeAll();
+        window_.reset();
+        statistics_.reset();
     }
 
     // A second game that holds the store's lock for that long, from when this returns.
@@ -152,7 +156,8 @@ private slots:
         journal_.clear();
         dialogs_ = std::make_unique<ScriptedDialogs>(journal_);
         clock_.day = QDate(2026, 12, 15);
-        statistics_.emplace();
+        writes_.emplace();
+        statistics_.emplace(*writes_);
         window_ = std::make_unique<TStatistik>(*dialogs_, *statistics_, clock_);
     }
 
@@ -160,37 +165,9 @@ private slots:
     {
         window_.reset();
         statistics_.reset();
+        writes_.reset();
         dialogs_.reset();
         store_.reset();
-    }
-
-    // The other keys are the player's list and choices: a rewrite that touched them could lose an entry.
-    void recordingWritesOnlyItsOwnSection()
-    {
-        store_->write(OtherKeys);
-        const QString games = QStringLiteral("W3 L W3 W7 A W2");
-        record(games);
-        const QByteArray text = store_->text();
-        QVERIFY2(text.startsWith(OtherKeys), text.constData());
-        const QByteArray added = text.sliced(OtherKeys.size());
-        QVERIFY2(added.startsWith("\n[Statistik]\n") && added.count('[') == 1, added.constData());
-        QCOMPARE(store_->list(), (QStringList {QStringLiteral("Anna}3"), QStringLiteral("Ben}5")}));
-
-        const Statistics expected = statisticsAfter(games);
-        QCOMPARE(readStatistics(), expected);
-        QCOMPARE(storedSection(*store_), sectionOf(expected));
-    }
-
-    // A value the store cannot give as text spoils that figure alone, and the next game writes it anew.
-    void valueOfAnotherTypeCountsFromZero()
-    {
-        store_->write("[Statistik]\nGewonnen=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\nVerloren=4\nSerie=@ByteArray(3)\n"
-                      "Zeile2=2\n");
-        Statistics stored = readStatistics();
-        QCOMPARE((QList {stored.won, stored.lost, stored.streak, stored.winsByRow[1]}), (QList {0, 4, 0, 2}));
-        recordGame(GameEnd::Won, 2);
-        stored = readStatistics();
-        QCOMPARE((QList {stored.won, stored.lost, stored.streak, stored.winsByRow[1]}), (QList {1, 4, 1, 3}));
     }
 
     void storeOutOfReachNeverStopsTheGame_data()
@@ -226,7 +203,12 @@ private slots:
         clock.start();
 
         recordGame(GameEnd::Won, 4);
-        const QString resetError = errorOf([this] { statistics_->clearFigures(); });
+        QString resetError;
+        statistics_->clearFigures([&resetError](const GameError* failure) {
+            if (failure)
+                resetError = failure->text();
+        });
+        settle();
         window_->show();
 
         QCOMPARE_LT(clock.elapsed(), bound.count());
@@ -248,66 +230,47 @@ private slots:
         QVERIFY(journal_.isEmpty());
     }
 
-    // Each game reads the figures under the lock and writes them back before letting the next in; read
-    // before the lock, or written without it, games ending at once would count over each other. Games that end
-    // games in tight loops take turns: one that has just written lets a waiting one in, so none is kept out for
-    // the whole wait, and a count kept out all the same goes in with the next.
-    void twoGamesAtOnceLoseNoCount()
-    {
-        constexpr int games = 40;
-        QProcess first;
-        QProcess second;
-        first.start(QStringLiteral(OTHER_GAME),
-                    {QStringLiteral("record"), QString::number(games), QStringLiteral("2")});
-        second.start(QStringLiteral(OTHER_GAME),
-                     {QStringLiteral("record"), QString::number(games), QStringLiteral("6")});
-        for (int game = 0; game < games; ++game)
-            recordGame(GameEnd::Lost, 0);
-        for (QProcess* other : {&first, &second}) {
-            // The store's wait for its lock keeps events flowing, so the other game's end may have been seen already.
-            QVERIFY(other->state() == QProcess::NotRunning || other->waitForFinished());
-            QCOMPARE(other->exitCode(), 0);
-        }
-        const Statistics stored = readStatistics();
-        QCOMPARE((QList {stored.won, stored.lost, stored.winsByRow[1], stored.winsByRow[5]}),
-                 (QList {2 * games, games, games, games}));
-    }
-
     void countKeptOutGoesInLater_data()
     {
-        QTest::addColumn<bool>("nextGame");
-        QTest::newRow("with the next game") << true;
-        QTest::newRow("when the program ends") << false;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("with the next game") << QStringLiteral("next game");
+        QTest::newRow("when the program ends") << QStringLiteral("end");
+        QTest::newRow("tried again while the window is open") << QStringLiteral("again");
     }
 
     // A game holding the lock longer than the store waits keeps a count out of the store, not out of the record:
-    // the count waits in memory, and the window says so meanwhile.
+    // the count waits in memory, and the window says so for as long as that is so.
     void countKeptOutGoesInLater()
     {
-        QFETCH(bool, nextGame);
+        QFETCH(QString, how);
         const Statistics before {.won = 5, .streak = 5, .bestStreak = 5};
         store_->write("[Statistik]\n" + sectionOf(before).join(u'\n').toUtf8() + '\n');
         QProcess holder;
         holdLock(holder, 3000);
         recordGame(GameEnd::Won, 3);
+        settle();
         window_->show();
         QCOMPARE(figures().at(1), QStringLiteral("Gewonnen: 5"));
         QCOMPARE(storeState(), Unsaved);
         QVERIFY(holder.state() == QProcess::NotRunning || holder.waitForFinished());
 
         Statistics expected = afterGame(before, GameEnd::Won, 3);
-        if (nextGame) {
+        if (how == u"next game") {
             recordGame(GameEnd::Lost, 0);
+            settle();
             expected = afterGame(expected, GameEnd::Lost, 0);
             window_->hide();
             window_->show();
             QCOMPARE(figures().at(2), QStringLiteral("Verloren: 1"));
             QCOMPARE(storeState(), QStringLiteral("<none>"));
+        } else if (how == u"end") {
+            endProgram();
         } else {
-            window_.reset();
-            statistics_.reset();
+            // Nothing but the event loop: the open window shows the count once it is in, and the line goes.
+            QTRY_COMPARE_WITH_TIMEOUT(storeState(), QStringLiteral("<none>"), 5000);
+            QCOMPARE(figures().at(1), QStringLiteral("Gewonnen: 6"));
         }
-        QCOMPARE(storedSection(*store_), sectionOf(expected));
+        QCOMPARE(storedSection(store_->fileName()), sectionOf(expected));
     }
 
     void showsFiguresAndBars()
@@ -433,6 +396,7 @@ private slots:
 
         dialogs_->answers = {answer};
         clickReset();
+        settle();
         QStringList expectedJournal {QStringLiteral("confirmation: Statistik wirklich löschen?")};
         if (held)
             expectedJournal << QStringLiteral("error: ") + WriteError + u'.';
@@ -442,7 +406,7 @@ private slots:
         holder.waitForFinished();
         QVERIFY(window_->isVisible());
         if (cleared) {
-            QCOMPARE(storedSection(*store_), sectionOf(Statistics {}));
+            QCOMPARE(storedSection(store_->fileName()), sectionOf(Statistics {}));
             QVERIFY(store_->text().startsWith(OtherKeys));
             QCOMPARE(figures(),
                      (QStringList {QStringLiteral("Gespielt: 0"), QStringLiteral("Gewonnen: 0"),

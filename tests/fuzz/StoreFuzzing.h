@@ -2,7 +2,7 @@
 
 #include "IniFile.h"
 #include "ScoreList.h"
-#include "Statistics.h"
+#include "StatisticsFormat.h"
 
 #include <QStringList>
 

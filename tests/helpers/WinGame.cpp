@@ -18,6 +18,7 @@ int main(int argc, char** argv)
     game.playUntilRow(row);
     game.paintRow(row, {"red", "blue", "Yellow", "Green"});
     game.check();
+    game.settle();
     std::fputs(qPrintable(game.journal.join(u'\n') + u'\n'), stdout);
     return game.journal.filter(QStringLiteral("error")).isEmpty() && game.counter() == 100 ? 0 : 1;
 }

@@ -1,6 +1,8 @@
+#include "Entry.h"
 #include "ErrorOf.h"
+#include "FileSizeLimit.h"
+#include "HighScoreList.h"
 #include "Registry.h"
-#include "ScoreEntry.h"
 #include "ScoreList.h"
 #include "StoreKeys.h"
 
@@ -24,7 +26,6 @@
 #include <optional>
 
 #include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -68,30 +69,6 @@ QByteArray rewrittenByQt(const QByteArray& text, const QStringList& before, cons
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Makes the process unable to write more than `room` bytes into any file while it lives, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t room)
-        : previousHandler_(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit none = previous_;
-        none.rlim_cur = room;
-        ::setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_ {};
-    void (*previousHandler_)(int);
-};
-
 // Runs the other game, a program of its own on the same store, to its end.
 void runOtherGame(const QStringList& arguments)
 {
@@ -120,11 +97,12 @@ public:
 
 } // namespace
 
-class TestScores : public QObject {
+class TestHighScoreList : public QObject {
     Q_OBJECT
 
     std::optional<TemporaryStore> store_;
     QStringList journal_;
+    WriteQueue writes_;
 
 private slots:
     void init()
@@ -242,10 +220,10 @@ private slots:
         makeRegularFile(blocker);
         TemporaryStore::useFolder(blocker + QStringLiteral("/config"));
 
-        TRegistry registry;
+        HighScoreList list(writes_);
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {QStringLiteral("Anna")};
-        QCOMPARE(errorOf([&] { enterHighScore(registry, dialogs, 4); }),
+        QCOMPARE(errorOf([&] { enterHighScore(list, dialogs, 4); }),
                  QStringLiteral("Konnte Daten für '1' nicht setzen"));
         QCOMPARE(journal_, QStringList {NamePrompt});
     }
@@ -293,7 +271,8 @@ private slots:
         runOtherGame({QStringLiteral("enter"), QStringLiteral("1"), QStringLiteral("Ida")});
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {QStringLiteral("Dörte")};
-        enterHighScore(registry, dialogs, 3);
+        HighScoreList list(writes_);
+        enterHighScore(list, dialogs, 3);
         QCOMPARE(store_->list(),
                  (QStringList {QStringLiteral("Ida}1"), QStringLiteral("Dörte}3"), QStringLiteral("Anna}5")}));
     }
@@ -348,8 +327,8 @@ private slots:
         ScriptedDialogs dialogs(journal_);
         for (const QString& reply : replies)
             dialogs.promptReplies << reply;
-        TRegistry registry;
-        enterHighScore(registry, dialogs, score);
+        HighScoreList list(writes_);
+        enterHighScore(list, dialogs, score);
 
         QCOMPARE(store_->list(), after);
         QCOMPARE(store_->text(), rewrittenByQt(seeded, before, after));
@@ -399,8 +378,8 @@ private slots:
 
         store_->write(store);
         ScriptedDialogs dialogs(journal_);
-        TRegistry registry;
-        QCOMPARE(errorOf([&] { enterHighScore(registry, dialogs, score); }), error);
+        HighScoreList list(writes_);
+        QCOMPARE(errorOf([&] { enterHighScore(list, dialogs, score); }), error);
         QCOMPARE(journal_, prompted ? QStringList {NamePrompt} : QStringList());
         QCOMPARE(store_->text(), store);
     }
@@ -437,8 +416,8 @@ private slots:
         store_->write(store);
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {QStringLiteral("Eva")};
-        TRegistry registry;
-        enterHighScore(registry, dialogs, 4);
+        HighScoreList list(writes_);
+        enterHighScore(list, dialogs, 4);
         QCOMPARE(store_->text(), after);
     }
 
@@ -457,8 +436,8 @@ private slots:
 
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {QStringLiteral("Eva")};
-        TRegistry registry;
-        enterHighScore(registry, dialogs, 2);
+        HighScoreList list(writes_);
+        enterHighScore(list, dialogs, 2);
         QVERIFY(!QFile::exists(leftover));
         QVERIFY(QFile::exists(another));
         QCOMPARE(store_->list(), (QStringList {QStringLiteral("Eva}2"), QStringLiteral("Anna}5")}));
@@ -469,8 +448,8 @@ private slots:
         store_->write("[High]\n1=Anna}3\n3=Ben}5\n");
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {QStringLiteral("Eva")};
-        TRegistry registry;
-        enterHighScore(registry, dialogs, 9);
+        HighScoreList list(writes_);
+        enterHighScore(list, dialogs, 9);
         QCOMPARE(store_->list(),
                  (QStringList {QStringLiteral("Anna}3"), QStringLiteral("Eva}9"), QStringLiteral("Ben}5")}));
     }
@@ -484,8 +463,8 @@ private slots:
         WatchedDialogs dialogs(journal_);
         dialogs.whilePrompting = [&] { QCOMPARE(store_->text(), before); };
         dialogs.promptReplies = {QStringLiteral("Eva")};
-        TRegistry registry;
-        enterHighScore(registry, dialogs, 1);
+        HighScoreList list(writes_);
+        enterHighScore(list, dialogs, 1);
         QCOMPARE(store_->list(), QStringList {QStringLiteral("Eva}1")} + full.first(9));
     }
 
@@ -498,8 +477,8 @@ private slots:
         QVERIFY(QFile::link(elsewhere, store_->fileName()));
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {QStringLiteral("Ben")};
-        TRegistry registry;
-        enterHighScore(registry, dialogs, 2);
+        HighScoreList list(writes_);
+        enterHighScore(list, dialogs, 2);
         QVERIFY(QFileInfo(store_->fileName()).isSymLink());
         QCOMPARE(store_->list(), (QStringList {QStringLiteral("Ben}2"), QStringLiteral("Anna}5")}));
     }
@@ -521,9 +500,10 @@ private slots:
         clock.start();
 
         ScriptedDialogs dialogs(journal_);
-        TRegistry registry;
-        QCOMPARE(errorOf([&] { enterHighScore(registry, dialogs, 4); }),
+        HighScoreList list(writes_);
+        QCOMPARE(errorOf([&] { enterHighScore(list, dialogs, 4); }),
                  QStringLiteral("Konnte Daten für '1' nicht setzen"));
+        TRegistry registry;
         QVERIFY(!registry.openKey(highScoreKey(), true));
         QCOMPARE(errorOf([&] { registry.readString(QStringLiteral("1")); }),
                  QStringLiteral("Konnte Daten für '1' nicht holen"));
@@ -579,11 +559,11 @@ private slots:
             QStringList otherJournal;
             ScriptedDialogs otherDialogs(otherJournal);
             otherDialogs.promptReplies = {QStringLiteral("Ida")};
-            TRegistry otherRegistry;
-            enterHighScore(otherRegistry, otherDialogs, meanwhile);
+            HighScoreList otherList(writes_);
+            enterHighScore(otherList, otherDialogs, meanwhile);
         };
-        TRegistry registry;
-        enterHighScore(registry, dialogs, prompted);
+        HighScoreList list(writes_);
+        enterHighScore(list, dialogs, prompted);
         QCOMPARE(store_->list(), after);
         QCOMPARE(journal_, QStringList {NamePrompt});
     }
@@ -640,8 +620,8 @@ private slots:
         clock.start();
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {QStringLiteral("Eva")};
-        TRegistry registry;
-        const QString error = errorOf([&] { enterHighScore(registry, dialogs, 3); });
+        HighScoreList list(writes_);
+        const QString error = errorOf([&] { enterHighScore(list, dialogs, 3); });
         QCOMPARE_LT(clock.elapsed(), waited);
         if (entered) {
             QCOMPARE(error, QString());
@@ -683,8 +663,8 @@ private slots:
         clock.start();
         ScriptedDialogs dialogs(journal_);
         dialogs.promptReplies = {QStringLiteral("Dörte")};
-        TRegistry registry;
-        enterHighScore(registry, dialogs, 3);
+        HighScoreList list(writes_);
+        enterHighScore(list, dialogs, 3);
         if (killed) {
             QCOMPARE_LT(clock.elapsed(), pause);
             QCOMPARE(store_->list(), (QStringList {QStringLiteral("Dörte}3"), QStringLiteral("Anna}4")}));
@@ -698,5 +678,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScores)
-#include "tst_scores.moc"
+QTEST_GUILESS_MAIN(TestHighScoreList)
+#include "tst_highscorelist.moc"
