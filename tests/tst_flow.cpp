@@ -137,6 +137,14 @@ private slots:
         QTest::newRow("a check after the end")
             << QStringLiteral("1234 ok ok") << QList<Answer> {Answer::Yes, Answer::No} << QStringList() << QString()
             << clicks() + QStringList {checkQuestion(1), WinSound, Won, EntryQuestion, GameOver} << GameOverRow;
+        QTest::newRow("won in the last row, entry declined")
+            << wrongMovesUntil(9) + QStringLiteral("1234 ok")
+            << QList<Answer>(9, Answer::Yes) + QList<Answer> {Answer::No} << QStringList() << QString()
+            << wrongRowsUntil(9) + clicks() + QStringList {checkQuestion(9), WinSound, Won, EntryQuestion}
+            << GameOverRow;
+        QTest::newRow("a check after a loss")
+            << wrongMovesUntil(10) + QStringLiteral("ok") << QList<Answer>() << QStringList() << QString()
+            << wrongRowsUntil(9) + clicks() + QStringList {checkQuestion(9), Lost, LossSound, GameOver} << GameOverRow;
     }
 
     void games()

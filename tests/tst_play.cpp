@@ -190,8 +190,9 @@ private slots:
         Game game;
         game.start();
         checkRow(game, row, Right, {Dialogs::Answer::Yes, Dialogs::Answer::No});
-        QCOMPARE(game.journal,
-                 (QStringList {checkQuestion(row), QStringLiteral("sound async: 1.wav"), Won, EntryQuestion}));
+        // The order of the questions, messages and sounds is the flow's, and tests/tst_flow.cpp owns it; here the
+        // board shows the win.
+        QCOMPARE(game.journal.size(), 4);
         QCOMPARE(game.boxes(row), (Game::Paints {clLime, clLime, clLime, clLime}));
         QCOMPARE(solutionCircles(game), (Game::Paints {clRed, clBlue, clYellow, clLime}));
         QCOMPARE(game.tag(), 300);
@@ -248,7 +249,8 @@ private slots:
         Game game;
         game.start();
         checkRow(game, 9, {"blue", "red", "Yellow", "Green"});
-        QCOMPARE(game.journal, (QStringList {checkQuestion(9), Lost, QStringLiteral("sound sync: 3.wav")}));
+        // The order of the loss's message and sound is the flow's (tests/tst_flow.cpp); here the board shows it.
+        QCOMPARE(game.journal.size(), 3);
         QCOMPARE(game.boxes(9), (Game::Paints {clYellow, clYellow, clLime, clLime}));
         QCOMPARE(solutionCircles(game), (Game::Paints {clRed, clBlue, clYellow, clLime}));
         QCOMPARE(game.counter(), 100);
