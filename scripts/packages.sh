@@ -30,7 +30,7 @@ DEB_PACKAGES=(dpkg-dev file lintian)
 # at the version of the source and Qt's host CMake files (Qt6HostInfo, which Qt's configure reads, is in qt6-base-dev), ninja, wine to run the tests and the installer, NSIS for the installer, an X server
 # for wine, xwininfo to find the game's windows on it and xdotool to answer a box, and the fonts the tests draw with;
 # Qt's translation tools build the game's languages into it, and Qt's own translations are the same files on Windows;
-# the locales' sources give wine a German and an English Windows.
+# the locales' sources give wine a German and an English Windows; xz unpacks a Qt for Windows built elsewhere.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools qt6-base-dev-tools qt6-base-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n cmake ninja-build dpkg-dev wine64 nsis xvfb xauth x11-utils
-    xdotool fonts-liberation locales)
+    xdotool fonts-liberation locales xz-utils)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test, then the
 # sound and core tests once more under ThreadSanitizer, all headless: no display, no sound card, no
-# network, and never the user's own high-score list.
+# network, and never the user's own high-score list; then the game as installed, and the game for Windows under wine.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/packages.sh"
@@ -26,3 +26,15 @@ cmake --build "$tsan" -j"$(nproc)" --target "${tsan_tests[@]}"
 
 # Then the game as installed: layouts, menu entry, metadata, sounds and start-up errors.
 bash "$root/scripts/check-install.sh"
+
+# Then the game for Windows, when a Qt for Windows is at hand: the cache holds one, or a ready one can be unpacked into
+# it. Building one takes an hour, which is not the test command's to spend.
+status=0
+windows_qt="$(bash "$root/scripts/windows-qt.sh" --no-build)" || status=$?
+if [ "$status" -eq 0 ]; then
+    TUPFOLINO_WINDOWS_QT="$windows_qt" bash "$root/scripts/windows.sh"
+elif [ "$status" -eq 3 ]; then
+    echo "Skipped the Windows checks: no Qt for Windows at hand; bash scripts/windows.sh builds it (about an hour the first time) and runs them."
+else
+    exit "$status"
+fi

@@ -2,7 +2,8 @@
 # Builds Tupfolino for 64-bit Windows on this Debian machine and checks it under wine, headless:
 #   - installs what it needs from Debian (mingw-w64, wine, NSIS, Xvfb);
 #   - builds Qt for Windows once into a cache outside the checkout (scripts/windows-qt.sh, 40 minutes the first
-#     time), or takes the Qt named in TUPFOLINO_WINDOWS_QT;
+#     time), unpacks one built so elsewhere instead when ../shared/windows-qt beside the checkout holds it, or takes
+#     the Qt named in TUPFOLINO_WINDOWS_QT;
 #   - cross-builds the game and its tests into build-windows/ with packaging/windows/mingw-w64.cmake;
 #   - runs the tests under wine, as a German Windows, with Qt's offscreen platform, the store's against wine's own
 #     registry;
@@ -15,7 +16,7 @@
 #     uninstalling leaves nothing but the player's data;
 #   - checks that the game finds Qt's own texts beside it and speaks English in an English Windows, and that the
 #     installer's pages come in German in a German Windows and in English in an English one.
-# Every wine prefix is a throwaway one, never ~/.wine. Not part of the test command: the first run builds Qt.
+# Every wine prefix is a throwaway one, never ~/.wine. The test command runs it when a Qt for Windows is at hand.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/packages.sh"
@@ -58,10 +59,15 @@ run_logged "$log" cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Relea
 run_logged "$log" cmake --build "$build" -j"$(nproc)"
 step "Cross-building the game and its tests"
 
-# Wine draws on a private X server, talks to no sound card, and asks for neither Mono nor Gecko.
+# Wine draws on a private X server, talks to no sound card, and asks for neither Mono nor Gecko. The server is up in
+# a fraction of a second; half a minute leaves a busy machine room.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+if [ ! -s "$work/display" ]; then
+    echo "failed: Xvfb named no display within 30 s" >&2
+    exit 1
+fi
 export DISPLAY=":$(cat "$work/display")" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 # Wine's Windows speaks the language of the Unix locale it is started in. It is a German Windows unless a check asks
@@ -357,7 +363,7 @@ answer_qt_box() {
 answer_qt_box &
 answering=$!
 check_answer "no usable Qt platform plugin" 1 "Qt fand kein nutzbares Plattform-Plugin" \
-    env WINEQT_QPA_PLATFORM=doesnotexist timeout 30 "$wine" "$folder\\bin\\derizi.exe"
+    env WINEQT_QPA_PLATFORM=doesnotexist timeout 120 "$wine" "$folder\\bin\\derizi.exe"
 wait "$answering"
 step "Installing per user, playing, and starting the game under wine"
 
