@@ -85,6 +85,9 @@ void CoachWindow::closeEvent(QCloseEvent* event)
 
 void CoachWindow::showLines()
 {
+    // A closed coach works out nothing; it catches up when it is shown again.
+    if (!isVisible())
+        return;
     const QStringList lines = coachLines(game_);
     lines_->clear();
     lines_->addItems(lines);
