@@ -144,7 +144,7 @@ void GameCommands::addLanguages(QAction& menu)
     languageMenu_ = &menu;
     languages_ = new QActionGroup(this);
     for (const QString& language : QStringList {QString()} + shippedLanguages()) {
-        auto* item = new QAction(language.isEmpty() ? QString() : languageName(language), languages_);
+        auto* item = new QAction(languages_);
         item->setObjectName(QStringLiteral("Sprache_") + (language.isEmpty() ? QStringLiteral("System") : language));
         item->setCheckable(true);
         item->setData(language);
@@ -154,6 +154,18 @@ void GameCommands::addLanguages(QAction& menu)
     });
     preferences_.follow(Preferences::Key::Language, this,
                         [this](const QVariant& language) { showLanguage(language.toString()); });
+}
+
+QActionGroup* GameCommands::languages()
+{
+    // Named once a menu shows them rather than at start-up: whether the fonts draw each name is asked of fonts the
+    // about window never draws.
+    if (!languagesNamed_) {
+        for (QAction* item : languages_->actions().sliced(1))
+            item->setText(languageName(item->data().toString()));
+        languagesNamed_ = true;
+    }
+    return languages_;
 }
 
 // A stored language the game does not have is the system's.

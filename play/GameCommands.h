@@ -35,7 +35,7 @@ public:
     QList<QAction*> actions(Menu menu) const;
     // The menu "Sprache": the system's language first, then every language the game speaks, each named in itself.
     QAction* languageMenu() const { return languageMenu_; }
-    QActionGroup* languages() const { return languages_; }
+    QActionGroup* languages();
     // Keys that trigger a command without showing in its menu, so the menus look as they always have.
     QList<std::pair<QKeySequence, QAction*>> keys() const;
     QAction* action(const QString& objectName) const;
@@ -57,4 +57,5 @@ private:
     QList<std::pair<const Command*, QAction*>> commands_;
     QAction* languageMenu_ = nullptr;
     QActionGroup* languages_ = nullptr;
+    bool languagesNamed_ = false;
 };
