@@ -156,16 +156,13 @@ void GameCommands::addLanguages(QAction& menu)
                         [this](const QVariant& language) { showLanguage(language.toString()); });
 }
 
-QActionGroup* GameCommands::languages()
+void GameCommands::nameLanguages()
 {
-    // Named once a menu shows them rather than at start-up: whether the fonts draw each name is asked of fonts the
-    // about window never draws.
-    if (!languagesNamed_) {
-        for (QAction* item : languages_->actions().sliced(1))
-            item->setText(languageName(item->data().toString()));
-        languagesNamed_ = true;
-    }
-    return languages_;
+    if (languagesNamed_)
+        return;
+    for (QAction* item : languages_->actions().sliced(1))
+        item->setText(languageName(item->data().toString()));
+    languagesNamed_ = true;
 }
 
 // A stored language the game does not have is the system's.
