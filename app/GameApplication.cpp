@@ -69,15 +69,18 @@ private:
 
 } // namespace
 
-GameApplication::GameApplication(const GameServices& services)
+GameApplication::GameApplication(const GameServices& services, ReadBeforeStart* read)
     : services_(services)
     , game_(services.random)
     , highScores_(writes_)
-    , options_(preferences_, writes_,
-               [this](const GameError& error) { services_.dialogs.error(errorDisplayText(error.text())); })
+    , options_(
+          preferences_, writes_,
+          [this](const GameError& error) { services_.dialogs.error(errorDisplayText(error.text())); },
+          read ? &read->stored : nullptr)
     , flow_(game_, services.dialogs, services.sound, highScores_, services.clock)
     , commands_(game_, flow_, preferences_, *this, services.dialogs)
     , statisticsStore_(writes_)
+    , translation_(read ? std::move(read->translation) : nullptr)
 {
     startSoundTimer_.setInterval(4000);
     QObject::connect(&startSoundTimer_, &QTimer::timeout,
@@ -108,9 +111,12 @@ GameApplication::~GameApplication() = default;
 
 void GameApplication::speak()
 {
-    translation_ =
-        std::make_unique<Translation>(gameLanguage(preferences_.value(Preferences::Key::Language).toString()));
+    // The first time, a translation handed in is the stored choice's: it is installed, not loaded again.
+    if (translationInstalled_ || !translation_)
+        translation_ =
+            std::make_unique<Translation>(gameLanguage(preferences_.value(Preferences::Key::Language).toString()));
     translation_->install();
+    translationInstalled_ = true;
     commands_.retranslate();
 }
 

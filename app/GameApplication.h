@@ -35,6 +35,13 @@ struct GameServices {
     const Clock& clock;
 };
 
+// What the program read before its application existed, handed on so that neither the store nor the translation is
+// read twice: the player's choices as readOptions() found them, and the translation they make.
+struct ReadBeforeStart {
+    const Preferences& stored;
+    std::unique_ptr<Translation> translation;
+};
+
 // The game and the program's windows. The stores' write queue, the game, the high-score list, the player's preferences
 // and their store, the game flow and the statistics' store are made first and go last; the windows (board, about, help,
 // hint, high scores, then statistics) are held under their names for as long as this object lives and destroyed in
@@ -45,7 +52,8 @@ struct GameServices {
 // window on, counts every game's end, and writes what the stores still hold at the program's end.
 class GameApplication : public WindowOpener {
 public:
-    explicit GameApplication(const GameServices& services);
+    // Reads the player's choices and loads their translation, unless `read` holds them.
+    explicit GameApplication(const GameServices& services, ReadBeforeStart* read = nullptr);
     ~GameApplication() override;
     GameApplication(const GameApplication&) = delete;
     GameApplication& operator=(const GameApplication&) = delete;
@@ -109,6 +117,7 @@ private:
     // Counts each game the model decides or abandons.
     StatisticsStore statisticsStore_;
     std::unique_ptr<Translation> translation_;
+    bool translationInstalled_ = false;
     std::unique_ptr<TTupfolino> board_;
     std::unique_ptr<TInfof> about_;
     std::unique_ptr<THilf> help_;

@@ -15,10 +15,11 @@ int main(int argc, char* argv[])
     // What the game says before its first window is said in the player's language too.
     Preferences stored;
     readOptions(stored);
-    const Translation language(gameLanguage(stored.value(Preferences::Key::Language).toString()));
-    if (const auto exitStatus = answerBeforeStart(argc, argv, language))
+    ReadBeforeStart read {
+        stored, std::make_unique<Translation>(gameLanguage(stored.value(Preferences::Key::Language).toString()))};
+    if (const auto exitStatus = answerBeforeStart(argc, argv, *read.translation))
         return *exitStatus;
-    const auto application = startApplication(argc, argv, language);
+    const auto application = startApplication(argc, argv, *read.translation);
     // The title every message and plain question carries as its caption.
     QApplication::setApplicationName(QStringLiteral("Tupfolino"));
     // The name of the menu entry, by which a desktop tells the game's windows apart (Wayland's app id).
@@ -28,7 +29,7 @@ int main(int argc, char* argv[])
     PlatformSoundPlayer sound;
     ClockRandom random;
     SystemClock clock;
-    GameApplication game({dialogs, sound, random, clock});
+    GameApplication game({dialogs, sound, random, clock}, &read);
     game.start(firstGameNumber(QApplication::arguments()));
     return game.run();
 }

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Start-up benchmark: how soon the game shows its about window, how much memory it takes, which
-# libraries it maps and whether it stays quiet once the start sound is over, against a bare Qt
-# dialog of the same size, measured in the same rounds.
+# libraries it maps and whether it stays quiet once the start sound is over, against two yardsticks
+# measured in the same rounds: a bare Qt dialog of the same size, and the same dialog playing the
+# game's Start.wav once through ALSA's default device (the sounding dialog).
+#
+# Run it on an idle machine: a busy one stretches every program's fixed costs alike and so hides
+# what the game adds to them. `uptime` before and after tells.
 #
 # Usage: bash bench/startup.sh [RUNS] [OTHER_DERIZI]
 #   RUNS          rounds, 9 unless given; the figures are medians with the minimum and maximum
@@ -9,8 +13,9 @@
 #
 # Every run happens under one private Xvfb server, with no sound server and throwaway HOME,
 # configuration and runtime folders, so a developer's high-score list and desktop are never
-# touched. The game runs twice per round: with no sound device at all, as on CI, and with an ALSA
-# device that swallows the samples, as on a desktop without a sound server (the rows marked ALSA).
+# touched. The game and the sounding dialog run twice per round: with no sound device at all, as on
+# CI, and with an ALSA device that swallows the samples, as on a desktop without a sound server (the
+# rows marked ALSA).
 # bench/probe/startprobe.cpp explains how each figure is taken.
 set -euo pipefail
 
@@ -20,6 +25,7 @@ other="${2:-}"
 game_build="$root/build-bench/game"
 bench_build="$root/build-bench/baseline"
 results="$root/build-bench/startup-runs.txt"
+sound="$root/assets/sounds/Start.wav"
 
 # The about window opens the game; Enter is typed once the 4 s start sound is surely over. The idle
 # window opens two seconds later, so that neither the board window's first paint nor the sound
@@ -29,8 +35,10 @@ press_ms=5000
 idle_from_ms=7000
 idle_ms=10000
 
-target_map_ratio=1.15
-target_rss_above_mib=2
+# Mapped within this of the bare dialog's time (the goal: 1.05), with a peak RSS within this of the
+# sounding dialog's.
+target_map_ratio=1.1
+target_rss_above_mib=1
 # Libraries a sound effect or a window on X11 has no need of; the game may map them only where the
 # bare dialog does too, that is where Qt itself wants them.
 unwanted_libraries='SDL|wayland|drm|gbm'
@@ -146,16 +154,17 @@ prepare_session() {
 
 # Prints the probe's key=value lines, each prefixed with the run's label.
 measure() {
-    local label="$1" sound="$2" program="$3" output="$work/probe.out"
+    local label="$1" sound="$2" output="$work/probe.out"
+    shift 2
     local log="$work/probe-$label.log"
     prepare_session "$sound"
-    env "${clean_env[@]}" "$bench_build/startprobe" "$title" "$press_ms" "$idle_from_ms" "$idle_ms" -- "$program" \
+    env "${clean_env[@]}" "$bench_build/startprobe" "$title" "$press_ms" "$idle_from_ms" "$idle_ms" -- "$@" \
         >"$output" 2>"$log" &
     probe_pid=$!
     if ! wait "$probe_pid"; then
         probe_pid=""
         tail -n 20 "$log" >&2
-        fail "measuring $program failed"
+        fail "measuring $1 failed"
     fi
     probe_pid=""
     sed "s/^/$label /" "$output"
@@ -210,6 +219,10 @@ verdict() {
     fi
 }
 
+load_now() {
+    uptime | sed 's/.*load average: //'
+}
+
 ratio() {
     awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'
 }
@@ -219,39 +232,47 @@ unwanted() {
     last_value "$1" library_names | tr ',' '\n' | grep -E "$unwanted_libraries" || true
 }
 
-# One row: a figure for the game, the other build when there is one, and the baseline.
+# One row: a figure for the game, the other build when there is one, and the two yardsticks. With
+# "alsa" as its fourth argument the row is of the runs with an ALSA device, where there is no other
+# build and the bare dialog, which plays nothing, is not run.
 row() {
-    local title="$1" label_key="$2" scale="${3:-1}" line
-    line="$(printf '%-38s %-22s' "$title" "$(cell game "$label_key" "$scale")")"
-    [ -n "$other" ] && line+="$(printf ' %-22s' "$(cell other "$label_key" "$scale")")"
-    printf '%s %-22s\n' "$line" "$(cell bare "$label_key" "$scale")"
+    local title="$1" label_key="$2" scale="${3:-1}" suffix="${4:+-$4}" line
+    line="$(printf '%-38s %-22s' "$title" "$(cell "game$suffix" "$label_key" "$scale")")"
+    [ -n "$other" ] && line+="$(printf ' %-22s' "$([ -z "$suffix" ] && cell other "$label_key" "$scale")")"
+    line+="$(printf ' %-22s' "$([ -z "$suffix" ] && cell bare "$label_key" "$scale")")"
+    printf '%s %-22s\n' "$line" "$(cell "sounding$suffix" "$label_key" "$scale")"
 }
 
-# The game's figure against the baseline's, with the target.
+# The game's figure (and the other build's) against a yardstick's, as median over median.
 ratio_line() {
-    local name="$1" key="$2" game_ratio
-    game_ratio="$(ratio "$(median game "$key")" "$(median bare "$key")")"
-    local line="    $name, game/baseline: $game_ratio"
-    [ -n "$other" ] && line+=", other/baseline: $(ratio "$(median other "$key")" "$(median bare "$key")")"
+    local name="$1" key="$2" yardstick="$3"
+    local line="    $name, game/$yardstick: $(ratio "$(median game "$key")" "$(median "$yardstick" "$key")")"
+    [ -n "$other" ] && line+=", other/$yardstick: $(ratio "$(median other "$key")" "$(median "$yardstick" "$key")")"
     echo "$line"
 }
 
+# How far the game's median peak RSS lies above a yardstick's, in MiB.
+rss_above() {
+    awk -v a="$(median "$1" peak_rss_kib)" -v b="$(median "$2" peak_rss_kib)" 'BEGIN { printf "%.1f", (a - b) / 1024 }'
+}
+
 report() {
-    local map_ratio rss_above extra_game header
+    local map_ratio rss_above_sounding rss_above_sounding_alsa extra_game header
     map_ratio="$(ratio "$(median game map_ms)" "$(median bare map_ms)")"
-    rss_above="$(awk -v a="$(median game peak_rss_kib)" -v b="$(median bare peak_rss_kib)" \
-        'BEGIN { printf "%.1f", (a - b) / 1024 }')"
-    extra_game="$(comm -23 <(unwanted game | sort) <(unwanted bare | sort) | paste -sd ' ')"
+    rss_above_sounding="$(rss_above game sounding)"
+    rss_above_sounding_alsa="$(rss_above game-alsa sounding-alsa)"
+    extra_game="$(comm -23 <(unwanted game | sort) <(unwanted sounding | sort) | paste -sd ' ')"
 
     echo
-    echo "Start-up of derizi against a bare Qt dialog: median (min-max) of $runs runs each, Xvfb $DISPLAY"
+    echo "Start-up of derizi against a bare Qt dialog and the same dialog playing Start.wav: median (min-max)"
+    echo "of $runs runs each, round-robin, Xvfb $DISPLAY; load before: $load_before; after: $(load_now)"
     [ -n "$other" ] && echo "other: $other"
     echo "Sound: no sound server and no sound card, so ALSA opens no device; rows marked ALSA give it a device"
     echo "that swallows the samples."
     echo
     header="$(printf '%-38s %-22s' figure game)"
     [ -n "$other" ] && header+="$(printf ' %-22s' other)"
-    printf '%s %-22s\n' "$header" baseline
+    printf '%s %-22s %-22s\n' "$header" "bare dialog" "sounding dialog"
     row "exec to \"Info\" mapped (ms)" map_ms
     row "exec to first pixels of \"Info\" (ms)" paint_ms
     row "peak RSS, VmHWM (MiB)" peak_rss_kib mib
@@ -259,31 +280,46 @@ report() {
     row "CPU while idle, $((idle_ms / 1000)) s after the sound (ms)" idle_cpu_ms
     row "wake-ups while idle (context switches)" idle_context_switches
     row "shared libraries mapped" libraries
-    printf '%-38s %-22s\n' "ALSA: CPU while idle (ms)" "$(cell game-alsa idle_cpu_ms)"
-    printf '%-38s %-22s\n' "ALSA: wake-ups while idle" "$(cell game-alsa idle_context_switches)"
-    printf '%-38s %-22s\n' "ALSA: peak RSS, VmHWM (MiB)" "$(cell game-alsa peak_rss_kib mib)"
+    row "ALSA: exec to \"Info\" mapped (ms)" map_ms 1 alsa
+    row "ALSA: CPU while idle (ms)" idle_cpu_ms 1 alsa
+    row "ALSA: wake-ups while idle" idle_context_switches 1 alsa
+    row "ALSA: peak RSS, VmHWM (MiB)" peak_rss_kib mib alsa
     echo
-    ratio_line "mapped" map_ms
-    ratio_line "first pixels" paint_ms
+    ratio_line "mapped" map_ms bare
+    ratio_line "mapped" map_ms sounding
+    ratio_line "first pixels" paint_ms bare
+    ratio_line "first pixels" paint_ms sounding
+    ratio_line "peak RSS" peak_rss_kib sounding
     echo
     echo "Targets:"
-    echo "    mapped within $target_map_ratio x the baseline: $map_ratio, $(verdict "$map_ratio" "$target_map_ratio")"
-    echo "    peak RSS within $target_rss_above_mib MiB of the baseline: $rss_above MiB above," \
-        "$(verdict "$rss_above" "$target_rss_above_mib")"
+    echo "    mapped within $target_map_ratio x the bare dialog (goal 1.05): $map_ratio," \
+        "$(verdict "$map_ratio" "$target_map_ratio")"
+    echo "    peak RSS within $target_rss_above_mib MiB of the sounding dialog: $rss_above_sounding MiB above," \
+        "$(verdict "$rss_above_sounding" "$target_rss_above_mib"); with an ALSA device:" \
+        "$rss_above_sounding_alsa MiB above, $(verdict "$rss_above_sounding_alsa" "$target_rss_above_mib")"
     echo "    no CPU while idle: $(median game idle_cpu_ms) ms, $(verdict "$(median game idle_cpu_ms)" 0);" \
         "with an ALSA device: $(median game-alsa idle_cpu_ms) ms, $(verdict "$(median game-alsa idle_cpu_ms)" 0)"
-    echo "    no $unwanted_libraries library the baseline does without: ${extra_game:-none}," \
+    echo "    no $unwanted_libraries library the sounding dialog does without: ${extra_game:-none}," \
         "$([ -z "$extra_game" ] && echo met || echo missed)"
     echo
-    echo "Libraries the game maps and the baseline does not (last run):" \
+    echo "Libraries the game maps and the sounding dialog does not (last run):" \
         "$(comm -23 <(last_value game library_names | tr ',' '\n' | sort) \
-            <(last_value bare library_names | tr ',' '\n' | sort) | paste -sd ' ')"
+            <(last_value sounding library_names | tr ',' '\n' | sort) | paste -sd ' ')"
     echo "Enter closed the game's about window in $(count_where game '^enter_closed_window=yes') of $runs runs;" \
         "windows mapped after it (last run): $(last_value game windows_mapped_later)"
     echo "Game threads at first paint (last run): $(last_value game threads_at_paint)"
     echo "Game threads while idle (last run):     $(last_value game threads_idle)"
     echo "ALSA: game threads while idle (last run): $(last_value game-alsa threads_idle)"
     echo "Figures of every run: $results"
+}
+
+one_round() {
+    measure game none "$game_build/bin/derizi"
+    [ -z "$other" ] || measure other none "$other"
+    measure bare none "$bench_build/bare"
+    measure sounding none "$bench_build/sounding" "$sound"
+    measure game-alsa alsa-null "$game_build/bin/derizi"
+    measure sounding-alsa alsa-null "$bench_build/sounding" "$sound"
 }
 
 main() {
@@ -293,18 +329,17 @@ main() {
     build "$root" "$game_build" --target derizi
     build "$root/bench" "$bench_build"
     work="$(mktemp -d)"
+    load_before="$(load_now)"
     start_xvfb
     : >"$results"
     local run
+    # A first round, not counted, brings every program's files into the page cache.
+    echo "warm-up round" >&2
+    one_round >/dev/null
     # Alternating the programs spreads any drift of the machine evenly over all of them.
     for run in $(seq 1 "$runs"); do
-        echo "run $run of $runs: game, ${other:+other build, }baseline, game with ALSA" >&2
-        {
-            measure game none "$game_build/bin/derizi"
-            [ -z "$other" ] || measure other none "$other"
-            measure bare none "$bench_build/bare"
-            measure game-alsa alsa-null "$game_build/bin/derizi"
-        } >>"$results"
+        echo "run $run of $runs: game, ${other:+other build, }bare dialog, sounding dialog, both with ALSA" >&2
+        one_round >>"$results"
     done
     report
 }

@@ -255,6 +255,7 @@ void TTupfolino::createMenu(GameCommands& commands)
     }
     auto* languages = new QMenu(this);
     languages->addActions(commands.languages()->actions());
+    connect(languages, &QMenu::aboutToShow, &commands, &GameCommands::nameLanguages);
     commands.languageMenu()->setMenu(languages);
 }
 

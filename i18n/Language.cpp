@@ -83,10 +83,12 @@ QString englishName(const QString& language)
 QStringList shippedLanguages()
 {
     QStringList languages {German};
-    const QStringList files =
-        QDir(GameTexts).entryList({GameTextsPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
-    for (const QString& file : files)
-        languages += file.sliced(GameTextsPrefix.size()).chopped(3);
+    // Picked by hand: a name filter is a regular expression to Qt, whose library start-up would load for this alone.
+    const QStringList files = QDir(GameTexts).entryList(QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        if (file.startsWith(GameTextsPrefix) && file.endsWith(u".qm"))
+            languages += file.sliced(GameTextsPrefix.size()).chopped(3);
+    }
     return languages;
 }
 

@@ -144,7 +144,7 @@ void GameCommands::addLanguages(QAction& menu)
     languageMenu_ = &menu;
     languages_ = new QActionGroup(this);
     for (const QString& language : QStringList {QString()} + shippedLanguages()) {
-        auto* item = new QAction(language.isEmpty() ? QString() : languageName(language), languages_);
+        auto* item = new QAction(languages_);
         item->setObjectName(QStringLiteral("Sprache_") + (language.isEmpty() ? QStringLiteral("System") : language));
         item->setCheckable(true);
         item->setData(language);
@@ -154,6 +154,15 @@ void GameCommands::addLanguages(QAction& menu)
     });
     preferences_.follow(Preferences::Key::Language, this,
                         [this](const QVariant& language) { showLanguage(language.toString()); });
+}
+
+void GameCommands::nameLanguages()
+{
+    if (languagesNamed_)
+        return;
+    for (QAction* item : languages_->actions().sliced(1))
+        item->setText(languageName(item->data().toString()));
+    languagesNamed_ = true;
 }
 
 // A stored language the game does not have is the system's.

@@ -33,9 +33,13 @@ public:
     // own action stands where that menu goes.
     QString title(Menu menu) const;
     QList<QAction*> actions(Menu menu) const;
-    // The menu "Sprache": the system's language first, then every language the game speaks, each named in itself.
+    // The menu "Sprache": the system's language first, then every language the game speaks, each named in itself once
+    // nameLanguages() has run.
     QAction* languageMenu() const { return languageMenu_; }
     QActionGroup* languages() const { return languages_; }
+    // Names every language in itself, the first time only. Whether the fonts draw a name is asked of fonts that no
+    // window draws otherwise, Chinese ones of several MiB among them, so the menu asks for the names as it opens.
+    void nameLanguages();
     // Keys that trigger a command without showing in its menu, so the menus look as they always have.
     QList<std::pair<QKeySequence, QAction*>> keys() const;
     QAction* action(const QString& objectName) const;
@@ -57,4 +61,5 @@ private:
     QList<std::pair<const Command*, QAction*>> commands_;
     QAction* languageMenu_ = nullptr;
     QActionGroup* languages_ = nullptr;
+    bool languagesNamed_ = false;
 };

@@ -40,9 +40,14 @@ void readOptions(Preferences& preferences)
     }
 }
 
-OptionsStore::OptionsStore(Preferences& preferences, WriteQueue& writes, Failed failed)
+OptionsStore::OptionsStore(Preferences& preferences, WriteQueue& writes, Failed failed, const Preferences* stored)
 {
-    readOptions(preferences);
+    if (!stored) {
+        readOptions(preferences);
+    } else {
+        for (const Preferences::Option& option : Preferences::options())
+            preferences.setValue(option.key, stored->value(option.key));
+    }
     connect(&preferences, &Preferences::changed, this,
             [&writes, failed = std::move(failed)](Preferences::Key key, const QVariant& value) {
                 const Preferences::Option& option = Preferences::option(key);

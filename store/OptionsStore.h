@@ -16,13 +16,13 @@ class WriteQueue;
 // choice is not worth an error message.
 void readOptions(Preferences& preferences);
 
-// Reads every choice into the preferences, then keeps each change of them, with one write through the queue. A change
-// the store does not take holds for this run all the same, and `failed` hears the store's write error, which names the
-// choice.
+// Reads every choice into the preferences, or takes them from `stored` where readOptions() read them before, then keeps
+// each change of them, with one write through the queue. A change the store does not take holds for this run all the
+// same, and `failed` hears the store's write error, which names the choice.
 class OptionsStore : public QObject {
     Q_OBJECT
 public:
     using Failed = std::function<void(const GameError& error)>;
 
-    OptionsStore(Preferences& preferences, WriteQueue& writes, Failed failed);
+    OptionsStore(Preferences& preferences, WriteQueue& writes, Failed failed, const Preferences* stored = nullptr);
 };

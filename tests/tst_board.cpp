@@ -311,7 +311,11 @@ private slots:
         // Each language in its own words, so that a player who cannot read the current one still finds theirs, in
         // the order of the files' names. Where the fonts lack Chinese, as wine's may, Chinese goes by its English name.
         QStringList languages;
-        for (QAction* item : game.action(QStringLiteral("Sprache1")).menu()->actions())
+        // The languages are named as their menu opens.
+        QMenu* languageMenu = game.action(QStringLiteral("Sprache1")).menu();
+        languageMenu->popup(QPoint());
+        languageMenu->close();
+        for (QAction* item : languageMenu->actions())
             languages << item->text();
         QStringList names {QStringLiteral("Wie das System")};
         for (const LanguageNames& language : Languages) {

@@ -596,6 +596,22 @@ private slots:
         QVERIFY(!game.store().text().contains("Sprache"));
     }
 
+    // The program reads the choice and loads its translation before the application exists, for what it says before
+    // its first window; the game speaks that translation from its first window on, and reads neither again.
+    void startsWithWhatWasReadBefore()
+    {
+        Game game;
+        game.store().writeOption(u"Sprache"_s, German);
+        Preferences stored;
+        stored.setValue(Preferences::Key::Language, English);
+        ReadBeforeStart read {stored, std::make_unique<Translation>(English)};
+        game.create(&read);
+        QCOMPARE(game.app().Infof().windowTitle(), u"About"_s);
+        game.board().show();
+        QCOMPARE(game.action(u"ns"_s).text(), u"New Game"_s);
+        QVERIFY(game.action(u"Sprache_en"_s).isChecked());
+    }
+
     void textsFitTheirRoom_data() { everythingIsSaidInTheLanguage_data(); }
 
     // Each window keeps its size whatever the language, so every text has to fit in the room the layout gives it.

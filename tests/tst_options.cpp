@@ -92,6 +92,26 @@ private slots:
         QVERIFY(errors_.isEmpty());
     }
 
+    // The program reads the store before its application exists and hands that reading on: the store is not read a
+    // second time, and every change is kept all the same.
+    void takingWhatWasReadBefore()
+    {
+        const QByteArray before = "[Optionen]\nFarbsymbole=1\n";
+        store_->write(before);
+        Preferences stored;
+        stored.setValue(Key::Language, QStringLiteral("fr"));
+        stored.setValue(Key::Strict, true);
+        options_.emplace(
+            *preferences_, *writes_, [this](const GameError& error) { errors_ << error.text(); }, &stored);
+        QCOMPARE(preferences_->value(Key::SymbolsShown), QVariant(false));
+        QCOMPARE(preferences_->value(Key::Language), QVariant(QStringLiteral("fr")));
+        QCOMPARE(preferences_->value(Key::Strict), QVariant(true));
+        preferences_->setValue(Key::Language, QStringLiteral("en"));
+        settle();
+        QCOMPARE(store_->text(), before + "Sprache=en\n");
+        QVERIFY(errors_.isEmpty());
+    }
+
     void writing_data()
     {
         QTest::addColumn<QByteArray>("before");
