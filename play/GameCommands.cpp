@@ -201,13 +201,6 @@ QList<std::pair<QKeySequence, QAction*>> GameCommands::keys() const
     return keys;
 }
 
-QAction* GameCommands::action(const QString& objectName) const
-{
-    const auto found =
-        std::ranges::find(commands_, objectName, [](const auto& entry) { return entry.second->objectName(); });
-    return found == commands_.cend() ? nullptr : found->second;
-}
-
 void GameCommands::retranslate()
 {
     for (const auto& [command, action] : std::as_const(commands_)) {

@@ -42,7 +42,6 @@ public:
     void nameLanguages();
     // Keys that trigger a command without showing in its menu, so the menus look as they always have.
     QList<std::pair<QKeySequence, QAction*>> keys() const;
-    QAction* action(const QString& objectName) const;
 
     // Gives every action, title and language item its text in the language now spoken.
     void retranslate();
