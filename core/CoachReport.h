@@ -14,7 +14,8 @@ class GameModel;
 // What the rows checked and the hints bought before `row` tell about the code; RowCount + 1 for everything so far.
 Clues cluesBefore(const GameModel& game, int row);
 
-// Why the active row cannot be the code, or nothing when it can; a row with an unpainted circle is not full yet.
+// Whether the active row, which the game must have, can be the code; a row with an unpainted circle is not full
+// yet.
 enum class RowFit { NotFull, CanBeTheCode, CannotBeTheCode };
 RowFit activeRowFit(const GameModel& game);
 

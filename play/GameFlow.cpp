@@ -131,7 +131,7 @@ void GameFlow::checkRow()
         return;
     }
     // The row stays as painted, unasked and unjudged.
-    if (game_.isStrict() && activeRowFit(game_) != RowFit::CanBeTheCode) {
+    if (game_.isStrict() && game_.isActiveRow(game_.rowCounter()) && activeRowFit(game_) != RowFit::CanBeTheCode) {
         dialogs_.message(strictRefusal(game_));
         return;
     }
