@@ -23,7 +23,6 @@ void GameModel::newGame(int number, int puzzle)
     abandon();
     number_ = number;
     puzzle_ = puzzle;
-    hintBought_ = false;
     strict_ = strictWanted_;
     coached_ = false;
     code_ = codeOfGame(number);
@@ -124,7 +123,6 @@ bool GameModel::buyHint(int position)
         return false;
     revealed_[position - 1] = code(position);
     hinted_[row_ - 1] = position;
-    hintBought_ = true;
     emit positionRevealed(position);
     moveOn();
     return true;
@@ -151,7 +149,7 @@ void GameModel::noteCoachShown()
 
 SharedResult GameModel::result() const
 {
-    SharedResult result {puzzle_, number_, outcome_ == Outcome::Won ? winningRow_ : 0, hintBought_, {},
+    SharedResult result {puzzle_, number_, outcome_ == Outcome::Won ? winningRow_ : 0, hintBought(), {},
                          strict_, coached_};
     for (int row = 1; row <= RowCount; ++row) {
         if (isChecked(row))

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <algorithm>
+
 class RandomSource;
 
 // A game as the player plays it: the hidden code, each row's guess and verdicts, the active row, the notes above the
@@ -54,7 +56,10 @@ public:
     // The number of the game, whose code it makes; the daily puzzle's number, 0 for any other game.
     int gameNumber() const { return number_; }
     int dailyPuzzle() const { return puzzle_; }
-    bool hintBought() const { return hintBought_; }
+    bool hintBought() const
+    {
+        return std::ranges::any_of(hinted_, [](int position) { return position != 0; });
+    }
     // In strict mode every row must be one that can still be the code. A game keeps the mode it had at its first
     // checked row; a change after that waits for the next game.
     bool isStrict() const { return strict_; }
@@ -129,7 +134,6 @@ private:
     int selected_ = 1;
     int number_ = 0;
     int puzzle_ = 0;
-    bool hintBought_ = false;
     bool strict_ = false;
     bool strictWanted_ = false;
     bool coached_ = false;
