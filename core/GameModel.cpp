@@ -21,6 +21,7 @@ void GameModel::newGame(int number, int puzzle)
     if (number < FirstGameNumber || number > LastGameNumber)
         return;
     abandon();
+    ++gamesStarted_;
     number_ = number;
     puzzle_ = puzzle;
     strict_ = strictWanted_;

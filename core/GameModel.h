@@ -55,6 +55,8 @@ public:
 
     // The number of the game, whose code it makes; the daily puzzle's number, 0 for any other game.
     int gameNumber() const { return number_; }
+    // How many games this model has started, so that a late answer can tell whether its game is still the one played.
+    int gamesStarted() const { return gamesStarted_; }
     int dailyPuzzle() const { return puzzle_; }
     bool hintBought() const
     {
@@ -133,6 +135,7 @@ private:
     Code revealed_ {};
     int selected_ = 1;
     int number_ = 0;
+    int gamesStarted_ = 0;
     int puzzle_ = 0;
     bool strict_ = false;
     bool strictWanted_ = false;

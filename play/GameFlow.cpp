@@ -38,7 +38,6 @@ void GameFlow::endStartSound()
 
 void GameFlow::newGame()
 {
-    ++gamesStarted_;
     game_.newGame();
     announceNewGame();
 }
@@ -65,7 +64,6 @@ void GameFlow::dailyPuzzle()
 
 void GameFlow::start(int number, int puzzle)
 {
-    ++gamesStarted_;
     game_.newGame(number, puzzle);
     announceNewGame();
 }
@@ -184,8 +182,8 @@ void GameFlow::enterHighScore(int score)
                                          QCoreApplication::translate("ScoreEntry", "Bitte geben Sie ihren Namen ein."),
                                          QCoreApplication::translate("ScoreEntry", "inkognito"));
     // The entry goes in from the event loop, where the player may have begun another game meanwhile.
-    highScores_.enter(name, score, [this, game = gamesStarted_](const GameError* failure) {
-        if (game == gamesStarted_) {
+    highScores_.enter(name, score, [this, game = game_.gamesStarted()](const GameError* failure) {
+        if (game == game_.gamesStarted()) {
             if (failure)
                 game_.failEntry();
             else

@@ -66,7 +66,5 @@ private:
     const Clock& clock_;
     // The first game, drawn at start-up, starts without a word.
     bool firstGame_ = true;
-    // Counts the games begun, so that an entry that goes in after another game has begun leaves that one alone.
-    int gamesStarted_ = 0;
     int firstGameNumber_ = 0;
 };
