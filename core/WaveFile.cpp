@@ -3,6 +3,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -56,13 +57,16 @@ std::optional<Format> parseFormat(QByteArrayView fmt)
     return Format {sample, channels, static_cast<int>(rate)};
 }
 
-std::optional<PcmSound> soundFrom(const Format& format, QByteArrayView data)
+// The samples keep the file's own buffer, cut to them: a copy would double what a sound takes while it loads.
+std::optional<PcmSound> soundFrom(const Format& format, QByteArray&& file, qsizetype from, qsizetype size)
 {
     PcmSound sound {format.sample, format.channels, format.rate, {}};
-    const qsizetype wholeFrames = data.size() - data.size() % sound.frameSize();
+    const qsizetype wholeFrames = size - size % sound.frameSize();
     if (wholeFrames == 0)
         return std::nullopt;
-    sound.frames = data.first(wholeFrames).toByteArray();
+    file.truncate(from + wholeFrames);
+    file.remove(0, from);
+    sound.frames = std::move(file);
     return sound;
 }
 
@@ -78,8 +82,9 @@ std::chrono::milliseconds PcmSound::duration() const
     return std::chrono::milliseconds {frames.size() * qint64 {1000} / (qint64 {rate} * frameSize())};
 }
 
-std::optional<PcmSound> parseWave(QByteArrayView file)
+std::optional<PcmSound> parseWave(QByteArray bytes)
 {
+    const QByteArrayView file(bytes);
     if (file.size() < RiffHeaderSize || file.first(4) != "RIFF" || file.sliced(8, 4) != "WAVE")
         return std::nullopt;
     std::optional<Format> format;
@@ -90,7 +95,9 @@ std::optional<PcmSound> parseWave(QByteArrayView file)
         const QByteArrayView rest = file.sliced(at + ChunkHeaderSize);
         if (id == "data") {
             // A recording cut short keeps the size it meant to write; the samples it did write still play.
-            return format ? soundFrom(*format, rest.first(std::min<qint64>(size, rest.size()))) : std::nullopt;
+            return format
+                ? soundFrom(*format, std::move(bytes), at + ChunkHeaderSize, std::min<qint64>(size, rest.size()))
+                : std::nullopt;
         }
         if (size > rest.size())
             return std::nullopt;

@@ -21,7 +21,7 @@ struct PcmSound {
 
 // Reads a RIFF/WAVE file of 8-bit unsigned or 16-bit signed PCM in one or two channels, also when
 // written as WAVE_FORMAT_EXTENSIBLE. Any other file, or one without a single whole frame, gives nothing.
-std::optional<PcmSound> parseWave(QByteArrayView file);
+std::optional<PcmSound> parseWave(QByteArray file);
 
 // The same sound in 16-bit stereo, which every sound card takes: one channel is played on both sides.
 PcmSound asSigned16Stereo(const PcmSound& sound);

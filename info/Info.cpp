@@ -97,3 +97,18 @@ void TInfof::OKButtonClick()
 {
     accept();
 }
+
+void TInfof::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    // Shown at start-up and seldom again: until then its window and the buffer it is painted in go back to the window
+    // system, so that the board, shown next, is not held beside them. From the event loop, since the window is still
+    // handling the event that closed it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isHidden())
+                destroy();
+        },
+        Qt::QueuedConnection);
+}

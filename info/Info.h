@@ -9,6 +9,9 @@ class TInfof : public QDialog {
 public:
     explicit TInfof(QWidget* parent = nullptr);
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     // "OK": closes the window.
     void OKButtonClick();

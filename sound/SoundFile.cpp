@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace {
 
 // A larger file is no sound effect, and reading it would hold up the board.
@@ -20,8 +22,8 @@ QString soundFilePath(const QString& fileName)
 
 std::optional<PcmSound> loadSound(const QString& path)
 {
-    const FileContents file = readRegularFile(path, LargestFile);
+    FileContents file = readRegularFile(path, LargestFile);
     if (file.outcome != FileContents::Outcome::Read)
         return std::nullopt;
-    return parseWave(file.bytes);
+    return parseWave(std::move(file.bytes));
 }

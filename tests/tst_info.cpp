@@ -328,6 +328,15 @@ void TestInfo::closing()
         QTest::mouseClick(okButton, Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
+
+    // Closed, the about window hands its window back; shown again, it looks as it did.
+    if (window == u"Infof") {
+        const QImage shown = dialog->grab().toImage();
+        QTRY_VERIFY(!dialog->testAttribute(Qt::WA_WState_Created));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QCOMPARE(dialog->grab().toImage(), shown);
+    }
 }
 
 void TestInfo::boardPicture_data()

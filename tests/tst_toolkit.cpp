@@ -1,10 +1,29 @@
 #include "ScriptedDialogs.h"
 
 #include "Controls.h"
+#include "DeferredIconStyle.h"
 #include "Forms.h"
 #include "QtColor.h"
 
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QTest>
+
+namespace {
+
+// A style that counts how often its standard icons are made.
+class CountingStyle : public QProxyStyle {
+public:
+    mutable int made = 0;
+
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        ++made;
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    }
+};
+
+} // namespace
 
 class TestToolkit : public QObject {
     Q_OBJECT
@@ -86,6 +105,31 @@ private slots:
         QCOMPARE(image.pixelColor(20, 12), toQColor(clFuchsia));
         QVERIFY(image.pixelColor(2, 12) != toQColor(clFuchsia));
         QVERIFY(image.pixelColor(9, 2) != toQColor(clFuchsia));
+    }
+
+    // The menu bar asks for its overflow arrow when it is built; the picture is read once it is drawn, and it is the
+    // base style's own.
+    void standardIconsAreMadeWhenFirstDrawn()
+    {
+        auto* base = new CountingStyle;
+        DeferredIconStyle style(base);
+        const QIcon arrow = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        QCOMPARE(base->made, 0);
+        const QImage drawn = arrow.pixmap(16).toImage();
+        QCOMPARE(base->made, 1);
+        QCOMPARE(arrow.pixmap(16).toImage(), drawn);
+        QCOMPARE(arrow.actualSize(QSize(16, 16)),
+                 base->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, nullptr)
+                     .actualSize(QSize(16, 16)));
+        QCOMPARE(base->made, 2);
+        QCOMPARE(
+            drawn,
+            base->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, nullptr).pixmap(16).toImage());
+
+        // An option lasts only as long as the call.
+        QStyleOption option;
+        style.standardIcon(QStyle::SP_MessageBoxQuestion, &option);
+        QCOMPARE(base->made, 4);
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <optional>
+#include <utility>
 
 class TestWaveFile : public QObject {
     Q_OBJECT
@@ -53,6 +54,19 @@ private slots:
         QCOMPARE(sound->channels, channels);
         QCOMPARE(sound->rate, rate);
         QCOMPARE(sound->frames, frames);
+    }
+
+    // A start sound is tens of KiB: read once, it must not be held twice while it loads.
+    void samplesKeepTheFilesBuffer()
+    {
+        const QByteArray samples = QByteArray::fromHex("0100ff7f0080feff");
+        QByteArray file = riff(pcmFormat(1, 8000, 16) + chunk("data", samples + "\x01"));
+        const char* const buffer = file.constData();
+        const std::optional<PcmSound> sound = parseWave(std::move(file));
+        QVERIFY(sound);
+        QCOMPARE(sound->frames, samples);
+        QVERIFY(sound->frames.constData() >= buffer);
+        QVERIFY(sound->frames.constData() < buffer + 64);
     }
 
     void conversionToSigned16Stereo_data()

@@ -8,7 +8,8 @@
 // takes, cut from the file and never more than it held.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::optional<PcmSound> sound = parseWave(QByteArrayView(data, static_cast<qsizetype>(size)));
+    const std::optional<PcmSound> sound =
+        parseWave(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     if (!sound)
         return 0;
     if (sound->channels < 1 || sound->channels > 2 || sound->rate <= 0)
