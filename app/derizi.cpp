@@ -21,8 +21,8 @@ int main(int argc, char* argv[])
     if (const auto exitStatus = answerBeforeStart(argc, argv, *read.translation))
         return *exitStatus;
     const auto application = startApplication(argc, argv, *read.translation);
-    // The style the player's desktop or command line picked, with nothing in it read before it shows.
-    QApplication::setStyle(new DeferredIconStyle(QApplication::style()->name()));
+    // Over the style the player's desktop or command line picks, as Qt's own choice would be.
+    QApplication::setStyle(new DeferredIconStyle);
     // The title every message and plain question carries as its caption.
     QApplication::setApplicationName(QStringLiteral("Tupfolino"));
     // The name of the menu entry, by which a desktop tells the game's windows apart (Wayland's app id).

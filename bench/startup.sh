@@ -251,9 +251,13 @@ ratio_line() {
     echo "$line"
 }
 
-# How far the game's median peak RSS lies above a yardstick's, in MiB.
+# How far the game's median of a memory figure (peak RSS unless named) lies above a yardstick's, in MiB.
+rss_above_key() {
+    awk -v a="$(median "$1" "$3")" -v b="$(median "$2" "$3")" 'BEGIN { printf "%.1f", (a - b) / 1024 }'
+}
+
 rss_above() {
-    awk -v a="$(median "$1" peak_rss_kib)" -v b="$(median "$2" peak_rss_kib)" 'BEGIN { printf "%.1f", (a - b) / 1024 }'
+    rss_above_key "$1" "$2" peak_rss_kib
 }
 
 report() {
@@ -277,6 +281,7 @@ report() {
     row "exec to first pixels of \"Info\" (ms)" paint_ms
     row "peak RSS, VmHWM (MiB)" peak_rss_kib mib
     row "RSS at first pixels of \"Info\" (MiB)" rss_at_paint_kib mib
+    row "peak RSS until \"Info\" is closed (MiB)" peak_rss_first_window_kib mib
     row "CPU while idle, $((idle_ms / 1000)) s after the sound (ms)" idle_cpu_ms
     row "wake-ups while idle (context switches)" idle_context_switches
     row "shared libraries mapped" libraries
@@ -290,6 +295,7 @@ report() {
     ratio_line "first pixels" paint_ms bare
     ratio_line "first pixels" paint_ms sounding
     ratio_line "peak RSS" peak_rss_kib sounding
+    echo "    peak RSS until \"Info\" is closed, game above sounding: $(rss_above_key game sounding peak_rss_first_window_kib) MiB"
     echo
     echo "Targets:"
     echo "    mapped within $target_map_ratio x the bare dialog (goal 1.05): $map_ratio," \

@@ -264,6 +264,7 @@ int main(int argc, char* argv[])
     std::optional<Clock> painted;
     std::string threadsAtPaint;
     std::optional<long long> rssAtPaint;
+    std::optional<long long> peakWhileFirstWindow;
     bool pressed = false;
     bool targetUnmapped = false;
     std::vector<std::string> laterWindows;
@@ -286,6 +287,8 @@ int main(int argc, char* argv[])
         if (!pressed && elapsed >= pressAt) {
             if (!painted)
                 fail("no window titled \"" + title + "\" showed any pixels within " + std::to_string(pressAt) + " ms");
+            // The start-up's own peak: everything until the player first closes the window.
+            peakWhileFirstWindow = statusValue("/proc/" + std::to_string(pid) + "/status", "VmHWM");
             typeEnter(display, target);
             pressed = true;
             continue;
@@ -343,6 +346,7 @@ int main(int argc, char* argv[])
     std::printf("paint_ms=%.1f\n", *painted);
     std::printf("peak_rss_kib=%lld\n", peakKiB.value_or(-1));
     std::printf("rss_at_paint_kib=%lld\n", rssAtPaint.value_or(-1));
+    std::printf("peak_rss_first_window_kib=%lld\n", peakWhileFirstWindow.value_or(-1));
     std::printf("idle_cpu_ms=%.0f\n", static_cast<double>(ticksAfter - ticksBefore) * msPerTick);
     std::printf("idle_context_switches=%lld\n", threadsAfter.contextSwitches - threadsBefore.contextSwitches);
     std::printf("threads_at_paint=%s\n", threadsAtPaint.c_str());
