@@ -1,5 +1,7 @@
 #include "Language.h"
 
+#include "GameTextContexts.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QGlyphRun>
@@ -133,8 +135,29 @@ QString languageName(const QString& language, const std::function<bool(const QSt
     return drawable(name) ? name : englishName(language);
 }
 
+QtTexts::QtTexts(const QString& language)
+    : language_(language)
+{
+}
+
+QString QtTexts::translate(const char* context, const char* source, const char* disambiguation, int n) const
+{
+    const std::string_view contextName = context ? context : "";
+    // What Qt's catalogue would answer, as each language's own locale data has it.
+    if (contextName == "QGuiApplication" && qstrcmp(source, "QT_LAYOUT_DIRECTION") == 0)
+        return QLocale(language_).textDirection() == Qt::RightToLeft ? QStringLiteral("RTL") : QStringLiteral("LTR");
+    if (std::ranges::binary_search(GameTextContexts, contextName))
+        return {};
+    std::call_once(read_, [this] {
+        // Without a catalogue of the language, Qt's texts stay as Qt writes them, in English.
+        [[maybe_unused]] const bool read = catalogue_.load(QStringLiteral("qtbase_") + language_, qtTexts());
+    });
+    return catalogue_.translate(context, source, disambiguation, n);
+}
+
 Translation::Translation(const QString& language)
     : language_(language)
+    , qt_(language)
 {
     loadGameTexts(game_, language);
 }
@@ -147,8 +170,7 @@ QString Translation::text(const char* context, const char* source) const
 
 void Translation::install()
 {
-    if (qt_.load(QStringLiteral("qtbase_") + language_, qtTexts()))
-        QCoreApplication::installTranslator(&qt_);
+    QCoreApplication::installTranslator(&qt_);
     if (!game_.isEmpty())
         QCoreApplication::installTranslator(&game_);
 }

@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include <functional>
+#include <mutex>
 
 // The languages the game speaks, each named by its code: German ("de"), the language its texts are written in, and
 // every translation built into it, named as its file ("en", "zh_CN").
@@ -34,6 +35,23 @@ bool fontsDraw(const QString& text);
 // in English where the fonts cannot draw it, so that the list never shows boxes: "Chinese (Simplified)".
 QString languageName(const QString& language, const std::function<bool(const QString&)>& drawable = fontsDraw);
 
+// Qt's own texts in one language, such as the name field's context menu, from Qt's catalogue of it. The catalogue is
+// read when Qt first asks for one of its texts: a German game's own texts pass through here too, and Qt asks for the
+// layout direction whenever a translation comes or goes, but neither needs it.
+class QtTexts : public QTranslator {
+public:
+    explicit QtTexts(const QString& language);
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation = nullptr,
+                      int n = -1) const override;
+
+private:
+    QString language_;
+    mutable std::once_flag read_;
+    mutable QTranslator catalogue_;
+};
+
 // The game's texts and Qt's own in one language. Installed, it is what tr() speaks and every window hears of the
 // change; it leaves the application when it goes.
 class Translation {
@@ -51,5 +69,5 @@ public:
 private:
     QString language_;
     QTranslator game_;
-    QTranslator qt_;
+    QtTexts qt_;
 };

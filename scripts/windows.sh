@@ -281,8 +281,10 @@ check_opened() {
     fi
 }
 
-# Usage: check_game_starts KIND   The game of KIND, started from another folder, must find its own DLLs, plugins,
-# sounds and Qt's German texts. The start sound loops while the about window is open, so all are seen at once.
+# Usage: check_game_starts KIND   The game of KIND, started from another folder, must find its own DLLs, plugins and
+# sounds. The start sound loops while the about window is open, so all are seen at once. Qt's texts beside the game
+# are read only when Qt first needs one of them, which the about window does not: the install's list of files holds
+# them, and tst_qttexts reads them from beside the program.
 check_game_starts() {
     local kind="$1" about=yes
     install_kind "$kind"
@@ -295,22 +297,20 @@ check_game_starts() {
         fail "$kind: the game showed no about window within a minute"
     fi
     check_opened "$kind" 'share\tupfolino\sounds\Start.wav' "its Start.wav"
-    check_opened "$kind" 'bin\translations\qtbase_de.qm' "Qt's German texts"
 }
 
 # Usage: check_game_speaks_english KIND   In an English Windows the game of KIND speaks English, its own texts built
-# into it and Qt's beside it. A Windows' language holds from the start of its wineserver, which end_game ends.
+# into it. A Windows' language holds from the start of its wineserver, which end_game ends.
 check_game_speaks_english() {
     local kind="$1"
     install_kind "$kind"
-    if LC_ALL=en_US.UTF-8 start_game "$folder\\bin\\derizi.exe" About "$work/trace"; then
+    if LC_ALL=en_US.UTF-8 start_game "$folder\\bin\\derizi.exe" About; then
         pass "$kind: in an English Windows the game's about window is \"About\""
     else
         fail "$kind: in an English Windows the game showed no about window \"About\" within a minute"
     fi
     sleep 2
     end_game
-    check_opened "$kind" 'bin\translations\qtbase_en.qm' "Qt's English texts"
 }
 
 # Usage: check_installer_language LOCALE TITLE   The installer's pages come in the Windows display language: its first

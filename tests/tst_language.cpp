@@ -486,18 +486,6 @@ private slots:
         QCOMPARE(matchingLanguage(system, shipped), speaks);
     }
 
-    void qtSpeaksTheLanguage_data() { everythingIsSaidInTheLanguage_data(); }
-
-    // Qt's own texts, such as the name field's context menu, come from Qt's file of the language.
-    void qtSpeaksTheLanguage()
-    {
-        QFETCH(QString, language);
-        Translation translation(language);
-        translation.install();
-        const QString undo = QCoreApplication::translate("QLineEdit", "&Undo");
-        QVERIFY2((undo == u"&Undo"_s) == (language == English), qPrintable(undo));
-    }
-
     void fontsDrawWhatTheyHave_data()
     {
         QTest::addColumn<QString>("text");
