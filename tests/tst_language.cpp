@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "LanguageRows.h"
 #include "Reference.h"
 
 #include "Hilfe.h"
@@ -524,12 +525,7 @@ private slots:
         QCOMPARE(languageName(language, [&](const QString&) { return drawable; }), name);
     }
 
-    void everythingIsSaidInTheLanguage_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const QString& language : shippedLanguages())
-            QTest::newRow(qPrintable(language)) << language;
-    }
+    void everythingIsSaidInTheLanguage_data() { addLanguageRows(); }
 
     // No text is left in the other language, and none is missing from the translation files.
     void everythingIsSaidInTheLanguage()

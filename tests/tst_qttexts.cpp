@@ -1,4 +1,5 @@
 #include "Language.h"
+#include "LanguageRows.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -11,12 +12,7 @@ class TestQtTexts : public QObject {
     Q_OBJECT
 
 private slots:
-    void qtSpeaksTheLanguage_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const QString& language : shippedLanguages())
-            QTest::newRow(qPrintable(language)) << language;
-    }
+    void qtSpeaksTheLanguage_data() { addLanguageRows(); }
 
     // They come from Qt's file of the language, and the windows are laid out as the language is written, although
     // the layout direction is answered without that file.
