@@ -6,8 +6,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLayout>
 #include <QMainWindow>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -33,22 +37,31 @@ private:
     std::function<void()> setTexts_;
 };
 
+// The windows are laid out in pixels for MS Sans Serif. Where it is missing, a narrow sans keeps every caption inside
+// the room the layout gives it; the common wide fallbacks do not. Chosen once and asked for by its own name: for a
+// family it has to substitute, Qt asks the system for the whole list of fallback fonts at once, which kept the first
+// window from the screen for a few milliseconds.
+const QString& formFamily()
+{
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        const std::array<QString, 4> preferred {
+            QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans Narrow"),
+            QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")};
+        const auto found = std::ranges::find_if(
+            preferred, [&](const QString& candidate) { return installed.contains(candidate, Qt::CaseInsensitive); });
+        return found != preferred.end() ? *found : preferred.front();
+    }();
+    return family;
+}
+
 } // namespace
 
 void setUpForm(QWidget& form, const QString& name, const QString& caption)
 {
-    // The windows are laid out in pixels for MS Sans Serif. Where it is missing, a narrow sans
-    // keeps every caption inside the room the layout gives it; the common wide fallbacks do not.
-    static const bool fallbacksKnown = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow"),
-                                    QStringLiteral("DejaVu Sans Condensed")});
-        return true;
-    }();
-    Q_UNUSED(fallbacksKnown);
     form.setObjectName(name);
     form.setWindowTitle(caption);
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(formFamily());
     font.setPixelSize(11);
     form.setFont(font);
 }
