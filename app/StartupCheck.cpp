@@ -61,6 +61,18 @@ QString platformAdvice(const Translation& language)
 }
 #endif
 
+// Only the variables that say which display Qt is to use: copying the whole environment would take more of Qt than
+// the game needs to start.
+Environment displayEnvironment()
+{
+    Environment environment;
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (qEnvironmentVariableIsSet(name))
+            environment.insert(QString::fromLatin1(name), qEnvironmentVariable(name));
+    }
+    return environment;
+}
+
 QStringList argumentList(int argc, char* argv[])
 {
     QStringList arguments;
@@ -71,7 +83,7 @@ QStringList argumentList(int argc, char* argv[])
 
 // As Qt reads them: the last -platform on the command line wins over QT_QPA_PLATFORM, either may list
 // fallbacks separated by ';', and each may carry options after a ':'. Empty means Qt's default.
-QStringList requestedPlatforms(const QStringList& arguments, const QProcessEnvironment& environment)
+QStringList requestedPlatforms(const QStringList& arguments, const Environment& environment)
 {
     QString requested = environment.value(u"QT_QPA_PLATFORM"_s);
     for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
@@ -98,7 +110,7 @@ QStringList displayVariables(const QString& platform)
 
 // The display variables of which not one is set, where every platform Qt may try needs one; empty when
 // some platform has what it needs.
-QStringList missingDisplay(const QStringList& arguments, const QProcessEnvironment& environment)
+QStringList missingDisplay(const QStringList& arguments, const Environment& environment)
 {
     QStringList platforms = requestedPlatforms(arguments, environment);
     if (platforms.isEmpty())
@@ -246,6 +258,9 @@ const char* const noGameNumber =
 CommandLine readCommandLine(const QStringList& arguments)
 {
     const QStringList ours = withoutQtOptions(arguments);
+    // The usual start names nothing, and needs no parser to say so.
+    if (ours.size() < 2)
+        return {};
     QCommandLineParser parser;
     addGameOptions(parser);
     if (!parser.parse(ours)) {
@@ -311,7 +326,7 @@ void endOnPlatformFailure(QtMsgType type, const QMessageLogContext& context, con
 
 } // namespace
 
-std::optional<EarlyAnswer> earlyAnswer(const QStringList& arguments, const QProcessEnvironment& environment,
+std::optional<EarlyAnswer> earlyAnswer(const QStringList& arguments, const Environment& environment,
                                        const Translation& language)
 {
     const CommandLine line = readCommandLine(arguments);
@@ -353,7 +368,7 @@ QStringList withoutQtOptions(const QStringList& arguments)
 
 std::optional<int> answerBeforeStart(int argc, char* argv[], const Translation& language)
 {
-    const auto answer = earlyAnswer(argumentList(argc, argv), QProcessEnvironment::systemEnvironment(), language);
+    const auto answer = earlyAnswer(argumentList(argc, argv), displayEnvironment(), language);
     if (!answer)
         return std::nullopt;
     tell(answer->text.toLocal8Bit(), answer->text, answer->exitStatus == 0 ? stdout : stderr);
@@ -363,8 +378,7 @@ std::optional<int> answerBeforeStart(int argc, char* argv[], const Translation& 
 std::unique_ptr<QApplication> startApplication(int& argc, char* argv[], const Translation& language)
 {
     // Left to itself, Qt aborts here with English advice to reinstall the program.
-    const QStringList platforms =
-        requestedPlatforms(argumentList(argc, argv), QProcessEnvironment::systemEnvironment());
+    const QStringList platforms = requestedPlatforms(argumentList(argc, argv), displayEnvironment());
     QStringList quoted;
     for (const QString& platform : platforms)
         quoted += say(language, QT_TRANSLATE_NOOP("StartupCheck", "„%1“")).arg(platform);

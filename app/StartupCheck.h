@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QApplication>
-#include <QProcessEnvironment>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -17,10 +17,13 @@ struct EarlyAnswer {
 
 class Translation;
 
+// Environment variables by name, as the checks before start-up read them.
+using Environment = QHash<QString, QString>;
+
 // The answer to --help and --version, the error for a command line the game does not understand (status 2) or for a
 // start with no display to show the game on (status 1), in the language given; nothing when the game may start.
 // Needs no application object.
-std::optional<EarlyAnswer> earlyAnswer(const QStringList& arguments, const QProcessEnvironment& environment,
+std::optional<EarlyAnswer> earlyAnswer(const QStringList& arguments, const Environment& environment,
                                        const Translation& language);
 
 // The game named by --spiel N or --spiel=N on a command line that earlyAnswer() lets start, 0 where none is named.

@@ -1,6 +1,6 @@
 #include "Clock.h"
-#include "DeferredIconStyle.h"
 #include "GameApplication.h"
+#include "GameStyle.h"
 #include "Language.h"
 #include "OptionsStore.h"
 #include "PlatformSoundPlayer.h"
@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
         return *exitStatus;
     const auto application = startApplication(argc, argv, *read.translation);
     // Over the style the player's desktop or command line picks, as Qt's own choice would be.
-    QApplication::setStyle(new DeferredIconStyle);
+    QApplication::setStyle(new GameStyle);
     // The title every message and plain question carries as its caption.
     QApplication::setApplicationName(QStringLiteral("Tupfolino"));
     // The name of the menu entry, by which a desktop tells the game's windows apart (Wayland's app id).

@@ -81,7 +81,7 @@ private slots:
         QFETCH(int, exitStatus);
         QFETCH(QString, says);
 
-        QProcessEnvironment variables;
+        Environment variables;
         for (const QString& variable : environment)
             variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
         const auto answer = ::earlyAnswer(QStringList {u"derizi"_s} + arguments, variables, German);
@@ -160,7 +160,7 @@ private slots:
         QFETCH(QString, says);
 
         const QStringList line = QStringList {u"derizi"_s} + arguments;
-        QProcessEnvironment display;
+        Environment display;
         display.insert(u"DISPLAY"_s, u":0"_s);
         const auto answer = ::earlyAnswer(line, display, German);
 
@@ -178,7 +178,7 @@ private slots:
     {
         const Translation english {u"en"_s};
         const auto refusal = [&](const QStringList& arguments) {
-            return ::earlyAnswer(QStringList {u"derizi"_s} + arguments, QProcessEnvironment(), english).value().text;
+            return ::earlyAnswer(QStringList {u"derizi"_s} + arguments, Environment(), english).value().text;
         };
         QCOMPARE(refusal({u"--bogus"_s}), u"derizi: Unknown option “--bogus”.\n"_s);
         QCOMPARE(refusal({u"--spiel=0"_s}), u"derizi: --spiel 0: Please give a number from 1 to 999999.\n"_s);
@@ -219,7 +219,7 @@ private slots:
     {
         if (!DefaultPlatformNeedsDisplay)
             QSKIP("This platform needs no display variable.");
-        const auto answer = ::earlyAnswer({u"derizi"_s}, QProcessEnvironment(), German);
+        const auto answer = ::earlyAnswer({u"derizi"_s}, Environment(), German);
         QVERIFY(answer);
         QVERIFY(answer->text.startsWith(u"derizi: "_s));
         QVERIFY2(answer->text.contains(u"braucht eine grafische Arbeitsfläche (X11 oder Wayland)"_s),

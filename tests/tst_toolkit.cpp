@@ -1,8 +1,8 @@
 #include "ScriptedDialogs.h"
 
 #include "Controls.h"
-#include "DeferredIconStyle.h"
 #include "Forms.h"
+#include "GameStyle.h"
 #include "QtColor.h"
 
 #include <QProxyStyle>
@@ -112,7 +112,7 @@ private slots:
     void standardIconsAreMadeWhenFirstDrawn()
     {
         auto* base = new CountingStyle;
-        DeferredIconStyle style(base);
+        GameStyle style(base);
         const QIcon arrow = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
         QCOMPARE(base->made, 0);
         const QImage drawn = arrow.pixmap(16).toImage();

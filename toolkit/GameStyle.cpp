@@ -1,4 +1,4 @@
-#include "DeferredIconStyle.h"
+#include "GameStyle.h"
 
 #include <QIconEngine>
 #include <QPointer>
@@ -60,11 +60,18 @@ private:
 
 } // namespace
 
-QIcon DeferredIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
-                                      const QWidget* widget) const
+QIcon GameStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const
 {
     // An option lives only as long as the call; an icon made for one is made now.
     if (option)
         return QProxyStyle::standardIcon(standardIcon, option, widget);
     return QIcon(new DeferredIconEngine(*baseStyle(), standardIcon, widget));
+}
+
+int GameStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                         QStyleHintReturn* returnData) const
+{
+    if (hint == SH_Widget_Animation_Duration)
+        return 0; // no animation at all, rather than one that ends at once
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
