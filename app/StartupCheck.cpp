@@ -61,7 +61,8 @@ QString platformAdvice(const Translation& language)
 }
 #endif
 
-// Only the variables that say which display Qt is to use: copying the whole environment would take more of Qt than
+// Only the variables that say which display Qt is to use, as requestedPlatforms() and displayVariables() below read
+// them; a variable they come to read must be read here too. Copying the whole environment would take more of Qt than
 // the game needs to start.
 Environment displayEnvironment()
 {
